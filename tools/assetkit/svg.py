@@ -55,6 +55,10 @@ def faded(opacity, *content):
 
 def clipped(outline, *content):
     """Only what lies inside the outline."""
+    if len(paths(outline)) > 1:
+        # As one clip, paths that wind opposite ways would cancel where they overlap.
+        mask = define("mask", f'maskUnits="userSpaceOnUse" {EVERYWHERE}', fill(outline, "#fff"))
+        return f'<g mask="{mask}">{join(content)}</g>'
     return f'<g clip-path="{define("clipPath", "", fill(outline, "#000"))}">{join(content)}</g>'
 
 

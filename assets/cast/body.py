@@ -1,0 +1,108 @@
+"""A standing cat's body in parts. (0, 0) is on the ground between the feet, and y points down.
+
+`side` is -1 for the limb on the left of the picture and 1 for the one on the right.
+"""
+
+from assetkit.draw import *
+
+from .coats import fading, furry, rim, stripe
+
+HEAD = (0, -597)
+NECK = (0, -515)
+WAIST = (0, -340)
+SHOULDER = (58, -466)
+UPPER_ARM, FOREARM = 84, 86  # shoulder to elbow, and elbow to the middle of the paw
+RESTING_ARM = (31, 15)        # degrees out from hanging straight down, for each of the two
+TAIL_JOINTS = ((56, -312), (140, -268), (196, -322))
+
+TORSO = ("M0-530C26-530 34-504 54-495C72-486 72-452 80-422C88-394 99-368 99-334C99-286 50-272 0-272"
+         "C-50-272-99-286-99-334C-99-368-88-394-80-422C-72-452-72-486-54-495C-34-504-26-530 0-530Z")
+LEG = "M-2-366H92C104-334 106-290 102-246C98-200 88-166 85-130C83-104 80-84 80-50H13C12-90 7-120 6-160C5-200 6-226-2-250Z"
+FOOT = "M12-72C8-52 1-40 2-24C4-3 26 0 54 0C86 0 108-5 108-28C108-52 86-56 80-78Z"
+
+
+def torso(coat):
+    bib = ("M0-512C30-512 40-486 40-462C40-440 63-410 63-364C63-318 32-298 0-298"
+           "C-32-298-63-318-63-364C-63-410-40-440-40-462C-40-486-30-512 0-512Z")
+    ruff = stroke("M-17-458Q-12-448-8-445Q-5-451-3-452Q0-443 4-440Q9-448 10-452Q14-449 17-457",
+                  mix(coat.pale, coat.edge, 0.35), 2.6)
+    chin_shadow = fill(ellipse(4, -514, 62, 24), SHADOW, 0.12)
+    flanks = mirrored(_marks(coat, [(88, -416), (96, -390)], 172))
+    body = furry(TORSO, coat, fill(bib, coat.pale), flanks, ruff, chin_shadow, depth=0)
+    return fading(-326, -340, rim(TORSO, coat)) + fading(-276, -290, body)
+
+
+def legs(coat):
+    """Both legs with the hips that join them."""
+    def leg(side):
+        sock = "M0-84Q12-98 23-86Q34-102 46-87Q59-101 70-86Q82-96 94-82L120-40V10H-10Z"
+        marks = _marks(coat, [(102, -218), (96, -184), (90, -150)], 176)
+        shade = fill("M-4-262Q22-220 22-150Q28-90 24-60Q8-14 54-10H110V4H-4Z" if side < 0 else
+                     "M96-340Q94-290 89-246Q70-150 67-70Q98-40 92-22Q76-8 0-10V4H120V-340Z", SHADOW, 0.09)
+        return at(0, 0, furry([LEG, FOOT], coat, marks, fill(sock, coat.pale), shade, depth=0),
+                  stroke(["M42-1Q39-13 43-24", "M75-2Q76-14 71-25"], coat.edge, 3.4), flip=side < 0)
+    return join(mirrored(rim([LEG, FOOT], coat)), leg(-1), leg(1))
+
+
+def _marks(coat, places, degrees):
+    if coat.markings == "tabby":
+        return fill([stripe(x, y, 34, 16, degrees) for x, y in places], coat.mark)
+    if coat.markings == "spotted":
+        return fill([circle(*polar(x, y, 15 + 13 * (i % 2), degrees), 8 - 2 * (i % 2))
+                     for i, (x, y) in enumerate(places)], coat.mark)
+    return ""
+
+
+# A limb's piece hangs straight down from its joint at (0, 0). It comes as a `back`, the whole outline, which goes
+# behind whatever the piece grows out of, and a `front`, whose outline only begins clear of the joint.
+
+def limb_piece(outline, coat, *inside, clear=26):
+    """The (back, front) of a piece of limb."""
+    return rim(outline, coat), fading(clear - 8, clear + 6, rim(outline, coat)) + furry(outline, coat, inside, depth=0)
+
+
+def upper_arm(coat):
+    return limb_piece(capsule(0, 0, 0, UPPER_ARM, 26, 24), coat, _marks(coat, [(30, 34), (30, 58)], 180), clear=30)
+
+
+def forearm(coat, pads=False):
+    """With `pads`, the palm faces us."""
+    outline = [capsule(0, 0, 0, FOREARM - 8, 24, 25), ellipse(0, FOREARM, 30, 31)]
+    mitten = at(0, FOREARM, fill("M-40-16Q-26-32-16-21Q-8-34 0-22Q9-34 17-21Q27-32 40-16V40H-40Z", coat.pale))
+    beans = fill([heart(0, -3, 13), ellipse(-16, 12, 5.5, 7), ellipse(0, 19, 6, 7), ellipse(16, 12, 5.5, 7)], "#ff9db6")
+    toes = stroke(["M-10 30Q-12 22-10 15", "M10 30Q12 22 10 15"], coat.edge, 3.2)
+    return limb_piece(outline, coat, _marks(coat, [(29, 28)], 180), mitten, at(0, FOREARM, beans if pads else toes))
+
+
+def arm_joints(side, angles=RESTING_ARM):
+    """Where the shoulder, elbow and paw are when the upper arm and forearm swing out by `angles`."""
+    shoulder = (side * SHOULDER[0], SHOULDER[1])
+    elbow = polar(*shoulder, UPPER_ARM, 90 - side * angles[0])
+    return shoulder, elbow, polar(*elbow, FOREARM, 90 - side * angles[1])
+
+
+def arm(coat, side, angles=RESTING_ARM, pads=False):
+    """Three layers: behind the torso, over the torso, and over the head."""
+    shoulder, elbow, _ = arm_joints(side, angles)
+    upper = [at(*shoulder, layer, rotate=-side * angles[0], flip=side < 0) for layer in upper_arm(coat)]
+    lower = [at(*elbow, layer, rotate=-side * angles[1], flip=side < 0) for layer in forearm(coat, pads)]
+    return upper[0], (lower[0], upper[1]), lower[1]
+
+
+def tail_pieces(coat):
+    """The (outline, fur) of each of the tail's three pieces, root first. All outlines go behind all fur."""
+    (x0, y0), (x1, y1), (x2, y2) = TAIL_JOINTS
+    spines = [f"M{x0} {y0}Q96 -270 {x1} {y1}", f"M{x1} {y1}Q190 -268 {x2} {y2}", f"M{x2} {y2}C199-356 180-384 200-416"]
+    rings = [[(108, -275, 115)], [(152, -269, 78), (184, -288, 36)], [(195, -346, 0)]]
+    tip_colour = coat.mark if coat.markings in ("patched", "spotted") else coat.pale
+    tip = stroke("M191-386Q191-402 200-416", tip_colour, 42)
+
+    def piece(spine, marks, is_last):
+        bands = coat.markings == "tabby" and [at(x, y, fill(rect(-21, -6, 42, 12, 4), coat.mark), rotate=turn)
+                                              for x, y, turn in marks]
+        return stroke(spine, coat.edge, 50.4), join(stroke(spine, coat.fur, 42), bands, is_last and tip)
+    return [piece(spine, marks, spine is spines[-1]) for spine, marks in zip(spines, rings)]
+
+
+def tail(coat):
+    return join(zip(*tail_pieces(coat)))
