@@ -3,7 +3,7 @@
 from assetkit.draw import *
 
 HONEY = "#ffc23d"
-CLAY = "#8fd8f4"  # the body cream: it has to show on all four coats
+CLAY = "#aef0e6"  # the body cream: it has to show on all four coats
 CUCUMBER = "#d9f7a8"
 
 
@@ -77,3 +77,21 @@ def pebbles(left, right, y):
     colours = [ROSE, CREAM, LILAC, MINT, SAND]
     return [flat(ellipse(x, y + i * 7 % 5, 9, 6), colours[i % 5], line=1.5)
             for i, x in enumerate(range(left, right + 1, 14))]
+
+
+def pimple():
+    return join(fill(circle(0, 0, 42), radial((PINK, 0.9), (PINK, 0.75), (PINK, 0))),
+                solid(circle(0, 0, 24), "#ff7d8f", line=3, edge="#d9405f"), flat(circle(0, -1, 9), CREAM, line=0))
+
+
+def hair_tuft(x, y, rotate=0):
+    """A shaggy tuft, with a pale edge that lets it show on black fur."""
+    tuft = "M-10 11Q-20 2-19-9Q-13-3-8-2Q-11-13-3-20Q-2-10 2-5Q6-14 15-15Q10-8 10-1Q15-2 20-5Q17 7 9 11Q0 8-10 11Z"
+    return at(x, y, stroke(tuft, CREAM, 5, 0.7),
+              flat(tuft, "#8a5a3a", stroke(["M-5 8L-10 1", "M0 6L-3-6", "M4 7L7-3"], "#c08d5f", 1.6), line=2),
+              rotate=rotate)
+
+
+def dollop(puffs, colour, *inside):
+    """A smear of cream or wax, built from (x, y, radius) puffs."""
+    return solid([circle(*puff) for puff in puffs], colour, inside, line=1.4, shade=0.7)

@@ -40,9 +40,9 @@ def bath_mat():
 
 def alcove():
     """A plain, bright arch for the cat to stand in front of."""
-    arch = "M318 546V230A184 184 0 0 1 686 230V546Z"
-    return join(stroke(arch, "#d9c3ee", 24), stroke(arch, PAPER, 20), fill(arch, linear("#fffdf4", "#fff0dc")),
-                clipped(arch, stroke(arch, SHADOW, 16, 0.05)), pale(rect(296, 544, 412, 18, 4), PAPER))
+    arch = "M296 546V230A204 204 0 0 1 704 230V546Z"
+    return join(stroke(arch, "#d9c3ee", 24), stroke(arch, PAPER, 20), fill(arch, linear("#fff6d9", "#ffe3cf")),
+                clipped(arch, stroke(arch, SHADOW, 16, 0.05)), pale(rect(276, 544, 448, 18, 4), PAPER))
 
 
 def bamboo(x, top, bottom, lean):
@@ -113,7 +113,7 @@ def potted_bamboo():
 picture("Spaview_backgrounds_ipad.png", CANVAS, walls(), floor(), alcove(), bath_mat(), at(850, 208, round_window(), scale=0.9),
         at(150, 222, shelf()), at(982, 596, potted_bamboo()), at(146, 652, bathtub()), at(862, 640, stool()),
         at(742, 612, pebble_stack()), at(770, 745, candle(36, "#ffdfe8")), at(806, 752, candle(24, CREAM)),
-        [soap_bubble(x, y, r, "#b5dcf0") for x, y, r in ((232, 492, 13), (262, 446, 9), (104, 470, 8), (276, 290, 12),
+        [soap_bubble(x, y, r, "#b5dcf0") for x, y, r in ((232, 492, 13), (262, 446, 9), (104, 470, 8), (250, 290, 12),
                                                          (734, 400, 14), (760, 440, 8))])
 
 

@@ -70,7 +70,7 @@ def hair_dryer():
 
 
 centred("SpaView_Tool5.png", (170, 170), at(0, -30, hair_dryer()))
-centred("Spaview_turmingmachine.png", (240, 300), at(-16, 48, hair_dryer(), rotate=-60))
+centred("Spaview_turmingmachine.png", (240, 340), at(-16, 48, hair_dryer(), rotate=-60))
 
 
 def warm_air(phase):
