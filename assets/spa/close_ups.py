@@ -3,8 +3,9 @@
 from assetkit.draw import *
 
 from assets.cast import body, swimwear
-from assets.cast.cat import COATS, head, paw
-from assets.cast.coats import BROWN_CAT, furry, rim
+from assets.cast.cat import COATS, head
+from assets.cast.coats import furry, rim
+from assets.common.markers import pointing_hand
 from assets.common.widgets import TICK, glyph_button, panel, sticker
 from assets.spa.motifs import HONEY, blossom, dollop, hair_tuft, leaf, lotus, soap_bubble
 
@@ -54,14 +55,15 @@ centred("SpaView_blastPimple.png", (130, 130), flat(star(0, 0, 50, 0.62, 9, 5), 
         fill(circle(0, 0, 22), WHITE), [sparkle(*polar(0, 0, 54, angle), 9) for angle in range(20, 360, 72)])
 
 
-def pressing_paw(pressed):
+def pressing_hand(pressed):
     """It reaches for the pimple on the left cheek, which lies at (45, 3)."""
+    hand = at(0, 0, at(0, 0, pointing_hand(), flip=True), rotate=90, scale=0.66)
     ripples = pressed and stroke(["M34-38L44-52", "M34 44L44 58", "M16-44L18-60", "M16 50L18 66"], GOLD, 5)
-    return join(ripples, sticker(at(2 if pressed else -18, 3, paw(BROWN_CAT, pads=False), rotate=90, scale=0.9), border=4))
+    return join(ripples, sticker(at(-26 if pressed else -46, 3, hand), border=3))
 
 
-centred("Spaview_handindi_01.png", (260, 150), pressing_paw(False))
-centred("Spaview_handindi_02.png", (260, 150), pressing_paw(True))
+centred("Spaview_handindi_01.png", (260, 150), pressing_hand(False))
+centred("Spaview_handindi_02.png", (260, 150), pressing_hand(True))
 centred("SpaView_done.png", (92, 92), glyph_button(GREEN, TICK, r=42))
 
 

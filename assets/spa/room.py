@@ -75,7 +75,8 @@ def candle(height, colour):
 
 
 def shelf():
-    return join([pale(f"M{x} 10h12v26q-12-4-12-26Z", TIMBER) for x in (-80, 68)], pale(rect(-108, 0, 216, 13, 6), TIMBER),
+    return join([pale(f"M{x} 10h12v26q-12-4-12-26Z", TIMBER) for x in (-80, 68)],
+                pale(rect(-108, 0, 216, 13, 6), TIMBER),
                 at(-76, 0, bottle("#ffc4d3", 52, 32)), at(-38, 0, bottle("#b8e3fb", 38, 34)),
                 at(6, 0, candle(34, CREAM)), at(46, -16, towel_roll("#d9f5e8", 16, 1.5)),
                 at(79, -16, towel_roll("#fff0b8", 16, 1.5)), at(62, -43, towel_roll("#ffdfe8", 16, 1.5)))
@@ -86,7 +87,8 @@ def bathtub():
                                             (58, -106, 22), (84, -100, 16))]
     duck = join(pale(ellipse(0, 0, 22, 14), "#ffec8f"), pale(ellipse(26, -16, 8, 4), "#ffbd7a"),
                 pale(circle(11, -18, 12), "#ffec8f"), fill(circle(15, -21, 2), SLATE))
-    return join(ground_shadow(0, 14, 122, 14), [pale(capsule(x, -14, x * 1.12, 8, 11, 8), "#ffdf94") for x in (-72, 72)],
+    return join(ground_shadow(0, 14, 122, 14),
+                [pale(capsule(x, -14, x * 1.12, 8, 11, 8), "#ffdf94") for x in (-72, 72)],
                 tube("M-104-96V-150Q-104-170-86-170Q-70-170-70-154", SILVER, 9, 1.5, STEEL),
                 flat(foam, WHITE, line=1.2, edge="#b5dcf0"), at(24, -142, duck),
                 pale("M-116-92H116Q114-4 50-4H-50Q-114-4-116-92Z", "#dff1ff"),
@@ -110,7 +112,8 @@ def potted_bamboo():
                 pale("M-34-56H34Q42-10 22 0H-22Q-42-10-34-56Z", "#c9b6f2"), pale(rect(-39, -64, 78, 14, 7), "#d9ccf7"))
 
 
-picture("Spaview_backgrounds_ipad.png", CANVAS, walls(), floor(), alcove(), bath_mat(), at(850, 208, round_window(), scale=0.9),
+picture("Spaview_backgrounds_ipad.png", CANVAS, walls(), floor(), alcove(), bath_mat(),
+        at(850, 208, round_window(), scale=0.9),
         at(150, 222, shelf()), at(982, 596, potted_bamboo()), at(146, 652, bathtub()), at(862, 640, stool()),
         at(742, 612, pebble_stack()), at(770, 745, candle(36, "#ffdfe8")), at(806, 752, candle(24, CREAM)),
         [soap_bubble(x, y, r, "#b5dcf0") for x, y, r in ((232, 492, 13), (262, 446, 9), (104, 470, 8), (250, 290, 12),
@@ -118,7 +121,8 @@ picture("Spaview_backgrounds_ipad.png", CANVAS, walls(), floor(), alcove(), bath
 
 
 def basket():
-    weave = tiled(24, 20, stroke(["M1 5H11", "M13 15H23"], "#b9783f", 5), stroke(["M13 5H23", "M1 15H11"], "#efbd7e", 5))
+    weave = tiled(24, 20, stroke(["M1 5H11", "M13 15H23"], "#b9783f", 5),
+                  stroke(["M13 5H23", "M1 15H11"], "#efbd7e", 5))
     body = "M-80-4H80L68 48Q66 58 54 58H-54Q-66 58-68 48Z"
     sponge = solid(rect(-20, -24, 40, 48, 12), YELLOW,
                    fill([circle(-6, -12, 4), circle(8, -4, 3), circle(-7, 2, 3)], GOLD), line=3)

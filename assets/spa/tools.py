@@ -38,7 +38,8 @@ centred("SpaView_Tool3.png", (166, 150), fish_tank())
 def spatula():
     """Its blob of wax is at (0, 0), and its handle hangs down."""
     return join(solid("M-15 0A15 15 0 0 1 15 0L10 108A10 10 0 0 1-10 108Z", "#f0c48a", line=3.5),
-                solid("M-20 0C-22-30 22-30 20 0V26Q15 35 10 26Q6 20 3 28V36Q-3 46-8 36V26Q-20 34-20 20Z", HONEY, line=3))
+                solid("M-20 0C-22-30 22-30 20 0V26Q15 35 10 26Q6 20 3 28V36Q-3 46-8 36V26Q-20 34-20 20Z", HONEY,
+                      line=3))
 
 
 def wax_pot(*standing_in_it):
@@ -65,7 +66,8 @@ def hair_dryer():
     return join(tube("M-36 84q-2 16-16 12t-16 6", SLATE, 4, 1.5),
                 solid(capsule(-24, 16, -35, 76, 16, 13), TEAL, flat(rect(-34, 42, 12, 20, 6), YELLOW, line=2)),
                 solid("M42-17L70-24Q75-24 75-19V19Q75 24 70 24L42 17Z", TEAL, line=3.5),
-                solid("M-34-36Q10-34 46-21V21Q10 34-34 36A36 36 0 0 1-34-36Z", CORAL, fill(rect(28, -40, 8, 80), WHITE)),
+                solid("M-34-36Q10-34 46-21V21Q10 34-34 36A36 36 0 0 1-34-36Z", CORAL,
+                      fill(rect(28, -40, 8, 80), WHITE)),
                 flat(circle(-34, 0, 19), CREAM, edge=outline_of(CORAL)), vents, flat(circle(-34, 0, 5), YELLOW, line=2))
 
 
@@ -113,7 +115,8 @@ def shower():
     holes = fill([circle(x, y, 2.6) for x, y in ((0, 0), (0, 16), (0, -16), (0, 32), (0, -32), (8, 8), (8, -8), (-8, 8),
                                                  (-8, -8), (7, 24), (7, -24), (-7, 24), (-7, -24))], NAVY)
     rose = join(solid("M0-54C-30-50-50-24-50 0S-30 50 0 54Z", SILVER, edge=SLATE),
-                flat(ellipse(0, 0, 24, 55), BLUE, line=4), flat(ellipse(2, 0, 16, 44), "#e3f8ff", line=2), at(2, 0, holes))
+                flat(ellipse(0, 0, 24, 55), BLUE, line=4), flat(ellipse(2, 0, 16, 44), "#e3f8ff", line=2),
+                at(2, 0, holes))
     return join(tube(hose, SILVER, 17, 3, SLATE), stroke(hose, STEEL, 16, dash="2.5 9", cap="butt"),
                 tube("M160-186C190-240 196-300 234-290", SILVER, 22, 4, SLATE),
                 solid(capsule(120, -124, 172, -206, 17, 19), BLUE), at(147, -167, blossom(WHITE, 11)),
