@@ -2,6 +2,8 @@
 
 from assetkit.draw import *
 
+from assets.common.widgets import paw_print
+
 GLASS = "#eefaff"
 GLASS_EDGE = "#5f8fc4"
 LEAF = "#5fcf6e"
@@ -9,11 +11,6 @@ TEA = "#c98a4b"
 BANDAGE = "#ffc98f"
 SCREEN = "#1f3272"
 BONE = "#e4f8ff"
-
-
-def paw_print(colour):
-    toes = [ellipse(x, y, 4.2, 5.4) for x, y in [(-13, -3), (-5, -11), (5, -11), (13, -3)]]
-    return fill(["M0-2C7-2 13 8 10 12C7 16 3 13 0 13C-3 13-7 16-10 12C-13 8-7-2 0-2Z", *toes], colour)
 
 
 def cross(r):
@@ -81,7 +78,7 @@ def syringe(pushed=0):
             solid(polygon([(-48, -12), (-72, -6), (-72, 6), (-48, 12)], 3), GOLD, line=3),
             at(-travel, 0, solid(rect(20, -7, 62, 14, 3), lighter(PURPLE), edge=outline_of(PURPLE), line=3, shine=0),
                solid(rect(76, -21, 15, 42, 7), PURPLE, line=3.5)),
-            solid(rect(-54, -22, 90, 44, 15), GLASS, fill(rect(-60, -30, 72 - 64 * pushed, 60), PINK),
+            solid(rect(-54, -22, 90, 44, 15), GLASS, fill(rect(-60, -30, 72 - 64 * pushed, 60), LIME),
                   fill(rect(12 - 64 * pushed, -5, 90, 10), LILAC), fill(rect(10 - 64 * pushed, -30, 9, 60), PURPLE),
                   stroke([f"M{x} 22v{-9 - 5 * (i % 2)}" for i, x in enumerate(range(-36, 24, 12))], NAVY, 2.2),
                   edge=GLASS_EDGE),
@@ -119,7 +116,7 @@ def tea_bag():
 
 def teacup():
     return [tube("M36-12C66-18 64 22 28 20", TEAL, 8),
-            solid("M-42-24H42Q44 34 0 34Q-44 34-42-24Z", MINT, at(0, 8, paw_print(WHITE)), edge=outline_of(TEAL)),
+            solid("M-42-24H42Q44 34 0 34Q-44 34-42-24Z", MINT, paw_print(0, 9, 16, WHITE), edge=outline_of(TEAL)),
             flat(ellipse(0, -24, 42, 10), WHITE, fill(ellipse(0, -21, 35, 7), TEA), edge=outline_of(TEAL), line=3.5)]
 
 

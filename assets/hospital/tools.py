@@ -2,6 +2,7 @@
 
 from assetkit.draw import *
 
+from assets.common.widgets import thought_bubble
 from assets.hospital import kit
 
 # On the tray.
@@ -32,8 +33,8 @@ for number in range(1, 5):
 centred("Doctore_Inj_injuries-all.png", (70, 70), fill(circle(0, 0, 32), radial((PINK, .9), (PINK, .6), (PINK, 0))),
         fill(circle(0, 0, 4), darker(PINK)))
 centred("Doctore_Inj_bandaid_01.png", (140, 110), at(0, 0, kit.band_aid(), rotate=-24))
-centred("Doctore_Inj_bandaid_02.png", (110, 110), at(0, 0, kit.band_aid(), rotate=-40, scale=.8))
-centred("Doctore_Inj_bandaid_03.png", (56, 48), at(4, 0, kit.band_aid(), rotate=24, scale=.38))
+centred("Doctore_Inj_bandaid_02.png", (110, 110), at(0, 0, kit.band_aid(), rotate=-60, scale=.78))
+centred("Doctore_Inj_bandaid_03.png", (76, 68), at(8, 10, kit.band_aid(), rotate=28, scale=.42))
 
 # The eye mask.
 centred("Doctore_Tea_teaBag_02.png", (84, 116), kit.tea_bag())
@@ -60,15 +61,13 @@ picture("Doctore_Tea_up.png", (40, 60), fill("M-3 0V-22H-8L0-38L8-22H3V0Z", NAVY
         fill(circle(0, 0, 2.5), GOLD), origin=(32, 54))
 
 
-def thought_cloud():
-    """The picture it holds is centred 67 across and 107 up."""
-    puffs = [circle(*polar(67, 67, 42, turn * 45 + 20), 22) for turn in range(8)]
-    edge = "#8fb4dc"
-    return [solid([circle(67, 67, 48), *puffs], WHITE, line=2, edge=edge, shine=0, shade=.5),
-            flat(circle(52, 145, 9), WHITE, edge=edge), flat(circle(38, 164, 6), WHITE, edge=edge)]
+# The bubble leans 20 degrees and hangs from a point behind the patient's ear, so its cloud is drawn off to one side.
+BUBBLE = (330, 290)
+CLOUD = (78, 24)
+WISH_PLACE = (67 - BUBBLE[0] / 2, BUBBLE[1] / 2 - 107)
 
-
-picture("Doctore-View_dialogBox.png", (134, 174), thought_cloud())
+centred("Doctore-View_dialogBox.png", BUBBLE,
+        at(*CLOUD, thought_bubble(156, 150, tail=(-1.12, -1.12)), rotate=-20))
 
 WISHES = [at(0, -3, kit.aloe(), scale=.5), at(0, 0, kit.eye_drops(), scale=.6),
           [at(-4, -6, kit.drip_bag(), scale=.62),
@@ -77,5 +76,5 @@ WISHES = [at(0, -3, kit.aloe(), scale=.5), at(0, 0, kit.eye_drops(), scale=.6),
           solid(rect(-40, -34, 80, 68, 12), ORANGE, flat(rect(-32, -26, 64, 52, 7), kit.SCREEN, line=2),
                 at(0, 0, kit.bone(38, 5.5), rotate=-30), line=3, shine=0)]
 for number, wish in enumerate(WISHES, 1):
-    # The bubble leans 20 degrees; the wish stands upright in it.
-    centred(f"Doctore-View_Think{number}.png", (120, 120), at(0, 0, wish, rotate=-20))
+    centred(f"Doctore-View_Think{number}.png", (480, 160),
+            at(CLOUD[0] - WISH_PLACE[0], CLOUD[1] - WISH_PLACE[1], wish, rotate=-20, scale=1.12))

@@ -2,7 +2,8 @@
 
 from assetkit.draw import *
 
-from assets.hospital.kit import GLASS, GLASS_EDGE, cross, drip_bag, paw_print
+from assets.common.widgets import paw_print
+from assets.hospital.kit import GLASS, GLASS_EDGE, cross, drip_bag
 
 WALL = "#dcf6ee"
 DADO = "#b4e6dc"
@@ -16,7 +17,7 @@ def prop(outline, colour, *inside, **style):
 
 
 def walls():
-    paper = tiled(120, 120, at(30, 30, paw_print(WHITE), rotate=-15, scale=.8), fill(heart(90, 90, 8), WHITE))
+    paper = tiled(120, 120, paw_print(30, 30, 14, WHITE, -15), fill(heart(90, 90, 8), WHITE))
     return [fill(rect(0, 0, 1024, FLOOR_TOP), linear("#c9f0ea", WALL)), fill(rect(0, 0, 1024, 400), paper, .55),
             fill(rect(0, 400, 1024, 160), DADO),
             stroke([f"M{x} 410V545" for x in range(20, 1024, 41)], darker(DADO, .06), 2),
@@ -97,18 +98,16 @@ def bed():
             prop(rect(144, -9, 30, 90, 12), WHITE, shine=0), prop(rect(-8, -40, 24, 116, 12), rail)]
 
 
-def house_plant():
-    leaf = "M0 0C-26-30-20-76 0-104C20-76 26-30 0 0Z"
-    return [ground_shadow(0, 2, 38),
-            [at(0, -44, prop(leaf, colour, stroke("M0 0V-84", WHITE, 2, .5), shine=0), rotate=turn, scale=size)
-             for turn, size, colour in [(-42, .8, "#93d9a2"), (42, .8, "#93d9a2"), (-18, 1, "#a6e3ae"),
-                                        (16, 1.08, "#b4eab4")]],
-            prop(polygon([(-30, -46), (30, -46), (22, 0), (-22, 0)], 6), "#ffd9a8"),
-            prop(rect(-34, -54, 68, 14, 6), "#ffe3bd")]
+def scales():
+    """A weighing machine with a round dial."""
+    ticks = [fill(circle(*polar(0, -150, 17, turn), 1.8), STEEL) for turn in range(150, 391, 40)]
+    return [ground_shadow(0, 2, 48), prop(rect(-7, -130, 14, 120), "#e3d8fa", shine=0),
+            prop(rect(-42, -20, 84, 20, 9), LILAC, shine=0), prop(circle(0, -150, 31), LILAC),
+            prop(circle(0, -150, 23), WHITE, ticks, stroke("M0-148L8-162", CORAL, 3), shade=0, shine=0)]
 
 
 picture("Doctore_View_backgrounds_ipad.png", CANVAS, walls(), floor(), at(112, 128, garden_window()),
-        at(712, 232, eye_chart()), at(898, 300, medicine_shelf()), at(706, 500, bed()), at(336, 584, house_plant()))
+        at(722, 244, eye_chart()), at(898, 300, medicine_shelf()), at(706, 500, bed()), at(326, 590, scales()))
 
 
 def trolley():
@@ -165,9 +164,9 @@ def loose_line():
 def line_in_arm():
     """Drawn smaller by as much as the ward stretches it."""
     x, y = on_canvas(299, 347)
-    line = [hose(f"M{SPOUT[0]} {SPOUT[1]}C178 560 360 560 404 362", AQUA),
-            at(410, 346, solid(rect(-9, -4, 18, 26, 6), PINK, line=3),
-               at(0, -8, solid(rect(-21, -11, 42, 22, 5), WHITE, fill(heart(0, 0, 7), PINK), line=2.5)), rotate=20)]
+    line = [hose(f"M{SPOUT[0]} {SPOUT[1]}C178 560 330 540 386 384", AQUA),
+            at(396, 370, solid(rect(-9, -4, 18, 26, 6), PINK, line=3),
+               at(0, -8, solid(rect(-21, -11, 42, 22, 5), WHITE, fill(heart(0, 0, 7), PINK), line=2.5)), rotate=24)]
     return at(x, y, at(-x, -y, line), scale=(1 / 1.02, 1 / 1.2))
 
 

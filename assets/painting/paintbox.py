@@ -2,7 +2,8 @@
 
 from assetkit.draw import *
 
-from assets.painting.stickers import die_cut, happy_heart, happy_star
+from assets.common.widgets import TICK, glyph_button, panel, sticker
+from assets.painting.stickers import happy_heart, happy_star
 
 FILLS = [(247, 201, 48), (210, 90, 41), (213, 98, 94), (180, 38, 114), (143, 100, 44), (53, 31, 20), (204, 63, 116),
          (37, 96, 88), (213, 98, 94), (84, 41, 38), (125, 177, 77), (22, 73, 140), (129, 72, 130), (83, 45, 109),
@@ -43,7 +44,7 @@ def sponge():
 
 
 ICONS = [brush(), at(0, 4, paint_pot(GREEN), scale=.92),
-         [at(14, 14, die_cut(happy_heart()), rotate=14, scale=.8), at(-13, -12, die_cut(happy_star()), scale=.85)],
+         [at(14, 14, happy_heart(), rotate=14, scale=.8), at(-13, -12, sticker(happy_star(), border=3), scale=.85)],
          camera(), sponge()]
 for number, icon in enumerate(ICONS):
     centred(f"Pain_main_tool_{number}.png", (110, 110), icon)
@@ -52,23 +53,13 @@ for name, ring, face in [("DressUpcircle-button.png", SKY, WHITE), ("DressUpcirc
     centred(name, (108, 108), solid(circle(0, 0, 51), ring, line=3, shade=.6, shine=0),
             flat(circle(0, 0, 44), face, edge=lighter(ring), line=2))
 
-centred("Paint_done.png", (108, 108), fill(circle(0, 4, 49), SHADOW, .2), fill(circle(0, 0, 49), WHITE),
-        solid(circle(0, 0, 42), GREEN), tube("M-20 2L-6 17L21-15", WHITE, 12, line=2, edge=darker(GREEN), shine=False))
+centred("Paint_done.png", (112, 112), glyph_button(GREEN, TICK, r=51))
+centred("Paint_panel_01.png", (174, 640), at(0, -3, panel(174, 634, border=11, radius=30)))
+centred("Paint_panel_02.png", (180, 610), at(-10, 0, panel(156, 596, border=9, radius=30)))
 
-
-def board(width, height):
-    def inset(by):
-        return rect(by - width / 2, by - height / 2, width - 2 * by, height - 2 * by, 32 - by)
-
-    return [solid(inset(3), "#f0bd80", line=3.5, shade=.4, shine=0), flat(inset(11), PAPER, edge=WOOD, line=2)]
-
-
-centred("Paint_panel_01.png", (174, 640), board(174, 640))
-centred("Paint_panel_02.png", (150, 600), at(-8, 0, board(152 - 18, 600)))
-
-for number, channels_of in enumerate(FILLS, 1):
+for number, rgb in enumerate(FILLS, 1):
     # The panel's column stands a little right of its middle.
-    centred(f"Paint_colors{number}.png", (126, 112), at(-8, 6, paint_pot("#%02x%02x%02x" % channels_of), scale=1.1))
+    centred(f"Paint_colors{number}.png", (126, 112), at(-8, 7, paint_pot("#%02x%02x%02x" % rgb), scale=1.08))
 
 # The crayon, the wand and the stamp are tinted by the game, so they are drawn in whites and greys.
 GREY = "#8c8c8c"
@@ -78,7 +69,7 @@ centred("Paint_brush_image_top.png", (116, 50),
               stroke([f"M{x}-20q5 5 0 10t0 10t0 10t0 10" for x in (-35, 13)], GREY, 3),
               fill(ellipse(-11, 0, 14, 9), WHITE), edge=GREY, line=3, shine=0))
 centred("magic_pen1.png", (136, 50),
-        at(-9, 0, solid(capsule(-50, 0, 20, 0, 8), WHITE,
+        at(-9, 0, solid(capsule(-48, 0, 20, 0, 8), WHITE,
                         [stroke(f"M{x} 12l10-24", colour, 9)
                          for x, colour in zip(range(-56, 20, 13), ["#ff3060", WHITE, "#20e0ff"] * 2)],
                         edge="#a06a60", line=3, shine=0),

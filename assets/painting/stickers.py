@@ -2,6 +2,8 @@
 
 from assetkit.draw import *
 
+from assets.common.widgets import sticker
+
 
 def smile(y=0, spread=9):
     return [fill([ellipse(-spread, y, 2.6, 3.4), ellipse(spread, y, 2.6, 3.4)], INK),
@@ -57,16 +59,9 @@ def duck():
             stroke("M-4 12Q6 28 22 12", GOLD, 3.5), fill(ellipse(-14, -18, 2.8, 3.6), INK)]
 
 
-def die_cut(drawing):
-    """With the white rim that keeps a sticker clear of any paint under it."""
-    whiten = ('<filter id="rim" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="2"/>'
-              '<feColorMatrix values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 14 -0.6"/></filter>')
-    return [whiten, f'<g filter="url(#rim)">{join(drawing)}</g>', drawing]
-
-
 STICKERS = [happy_star, happy_heart, flower, fish, butterfly, rainbow, ladybird, duck]
 
-for number, sticker in enumerate(STICKERS, 1):
-    centred(f"Paint_Use_sticker{number}.png", (76, 76), at(0, 0, die_cut(sticker()), scale=.86))
+for number, motif in enumerate(STICKERS, 1):
+    centred(f"Paint_Use_sticker{number}.png", (76, 76), at(0, 0, sticker(motif(), border=3), scale=.84))
     # The panel's column stands a little right of its middle.
-    centred(f"Paint_Thumsticker{number}.png", (126, 105), at(-8, 0, die_cut(sticker()), scale=1.2))
+    centred(f"Paint_Thumsticker{number}.png", (126, 105), at(-8, 0, sticker(motif(), border=3), scale=1.16))
