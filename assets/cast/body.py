@@ -13,10 +13,10 @@ WAIST = (0, -340)
 SHOULDER = (58, -466)
 UPPER_ARM, FOREARM = 84, 86  # shoulder to elbow, and elbow to the middle of the paw
 RESTING_ARM = (31, 15)        # degrees out from hanging straight down, for each of the two
-TAIL_JOINTS = ((56, -312), (140, -268), (196, -322))
+TAIL_JOINTS = ((56, -312), (124, -262), (178, -316))
 
-TORSO = ("M0-530C26-530 34-504 54-495C72-486 72-452 80-422C88-394 99-368 99-334C99-286 50-272 0-272"
-         "C-50-272-99-286-99-334C-99-368-88-394-80-422C-72-452-72-486-54-495C-34-504-26-530 0-530Z")
+TORSO = ("M0-530C24-530 30-498 58-492C76-486 73-452 80-422C88-394 99-368 99-334C99-286 50-272 0-272"
+         "C-50-272-99-286-99-334C-99-368-88-394-80-422C-73-452-76-486-58-492C-30-498-24-530 0-530Z")
 LEG = "M-2-366H92C104-334 106-290 102-246C98-200 88-166 85-130C83-104 80-84 80-50H13C12-90 7-120 6-160C5-200 6-226-2-250Z"
 FOOT = "M12-72C8-52 1-40 2-24C4-3 26 0 54 0C86 0 108-5 108-28C108-52 86-56 80-78Z"
 
@@ -27,7 +27,7 @@ def torso(coat):
     ruff = stroke("M-17-458Q-12-448-8-445Q-5-451-3-452Q0-443 4-440Q9-448 10-452Q14-449 17-457",
                   mix(coat.pale, coat.edge, 0.35), 2.6)
     chin_shadow = fill(ellipse(4, -514, 62, 24), SHADOW, 0.12)
-    flanks = mirrored(_marks(coat, [(88, -416), (96, -390)], 172))
+    flanks = mirrored(fur_marks(coat, [(88, -416), (96, -390)], 172))
     body = furry(TORSO, coat, fill(bib, coat.pale), flanks, ruff, chin_shadow, depth=0)
     return fading(-326, -340, rim(TORSO, coat)) + fading(-276, -290, body)
 
@@ -36,7 +36,7 @@ def legs(coat):
     """Both legs with the hips that join them."""
     def leg(side):
         sock = "M0-84Q12-98 23-86Q34-102 46-87Q59-101 70-86Q82-96 94-82L120-40V10H-10Z"
-        marks = _marks(coat, [(102, -218), (96, -184), (90, -150)], 176)
+        marks = fur_marks(coat, [(102, -218), (96, -184), (90, -150)], 176)
         shade = fill("M-4-262Q22-220 22-150Q28-90 24-60Q8-14 54-10H110V4H-4Z" if side < 0 else
                      "M96-340Q94-290 89-246Q70-150 67-70Q98-40 92-22Q76-8 0-10V4H120V-340Z", SHADOW, 0.09)
         return at(0, 0, furry([LEG, FOOT], coat, marks, fill(sock, coat.pale), shade, depth=0),
@@ -44,7 +44,8 @@ def legs(coat):
     return join(mirrored(rim([LEG, FOOT], coat)), leg(-1), leg(1))
 
 
-def _marks(coat, places, degrees):
+def fur_marks(coat, places, degrees):
+    """A stripe or a spot, as the coat has them, reaching in from each of `places`."""
     if coat.markings == "tabby":
         return fill([stripe(x, y, 34, 16, degrees) for x, y in places], coat.mark)
     if coat.markings == "spotted":
@@ -62,7 +63,7 @@ def limb_piece(outline, coat, *inside, clear=26):
 
 
 def upper_arm(coat):
-    return limb_piece(capsule(0, 0, 0, UPPER_ARM, 26, 24), coat, _marks(coat, [(30, 34), (30, 58)], 180), clear=30)
+    return limb_piece(capsule(0, 0, 0, UPPER_ARM, 26, 24), coat, fur_marks(coat, [(30, 34), (30, 58)], 180), clear=30)
 
 
 def forearm(coat, pads=False):
@@ -71,7 +72,7 @@ def forearm(coat, pads=False):
     mitten = at(0, FOREARM, fill("M-40-16Q-26-32-16-21Q-8-34 0-22Q9-34 17-21Q27-32 40-16V40H-40Z", coat.pale))
     beans = fill([heart(0, -3, 13), ellipse(-16, 12, 5.5, 7), ellipse(0, 19, 6, 7), ellipse(16, 12, 5.5, 7)], "#ff9db6")
     toes = stroke(["M-10 30Q-12 22-10 15", "M10 30Q12 22 10 15"], coat.edge, 3.2)
-    return limb_piece(outline, coat, _marks(coat, [(29, 28)], 180), mitten, at(0, FOREARM, beans if pads else toes))
+    return limb_piece(outline, coat, fur_marks(coat, [(29, 28)], 180), mitten, at(0, FOREARM, beans if pads else toes))
 
 
 def arm_joints(side, angles=RESTING_ARM):
@@ -92,10 +93,10 @@ def arm(coat, side, angles=RESTING_ARM, pads=False):
 def tail_pieces(coat):
     """The (outline, fur) of each of the tail's three pieces, root first. All outlines go behind all fur."""
     (x0, y0), (x1, y1), (x2, y2) = TAIL_JOINTS
-    spines = [f"M{x0} {y0}Q96 -270 {x1} {y1}", f"M{x1} {y1}Q190 -268 {x2} {y2}", f"M{x2} {y2}C199-356 180-384 200-416"]
-    rings = [[(108, -275, 115)], [(152, -269, 78), (184, -288, 36)], [(195, -346, 0)]]
+    spines = [f"M{x0} {y0}Q84 -264 {x1} {y1}", f"M{x1} {y1}Q172 -262 {x2} {y2}", f"M{x2} {y2}C181-350 162-378 182-410"]
+    rings = [[(100, -267, 112)], [(136, -263, 80), (166, -282, 36)], [(177, -340, 0)]]
     tip_colour = coat.mark if coat.markings in ("patched", "spotted") else coat.pale
-    tip = stroke("M191-386Q191-402 200-416", tip_colour, 42)
+    tip = stroke("M174-382Q174-397 182-410", tip_colour, 42)
 
     def piece(spine, marks, is_last):
         bands = coat.markings == "tabby" and [at(x, y, fill(rect(-21, -6, 42, 12, 4), coat.mark), rotate=turn)

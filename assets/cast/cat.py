@@ -49,7 +49,7 @@ def standing_cat(coat, arms="down", dressed=True, wearing="", tilt=0, **expressi
     """A whole cat with (0, 0) on the ground between its feet. `expression` is passed to `head`.
 
     Landmarks: ear tips y -741; head (0, -597); neck (0, -505); shoulders (±58, -466); chest (0, -450); waist y -360,
-    200 wide; hem y -250; legs x ±48, 80 wide; feet (±55, -28); the tail reaches (225, -420). The skeletons show this
+    200 wide; hem y -250; legs x ±48, 80 wide; feet (±55, -28); the tail reaches (208, -435). The skeletons show this
     same drawing 10 to the right of their origin.
 
     `arms` is a key of ARMS or a pair of angles, or a list of two of those for the picture's left and right arm.

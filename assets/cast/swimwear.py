@@ -85,10 +85,17 @@ OUTFITS = {
 }
 
 
-def shorts(coat, outline=SHORTS):
+def cloth(coat, outline):
     outfit = OUTFITS[coat.outfit]
-    return join(solid(outline, outfit.cloth, at(0, 18, outfit.pattern), shine=0),
-                at(0, 18, outfit.waist(), scale=(1.09, 1)))
+    return solid(outline, outfit.cloth, at(0, 18, outfit.pattern), shine=0)
+
+
+def waistband(coat):
+    return at(0, 18, OUTFITS[coat.outfit].waist(), scale=(1.09, 1))
+
+
+def shorts(coat):
+    return cloth(coat, SHORTS) + waistband(coat)
 
 
 def neckwear(coat):
