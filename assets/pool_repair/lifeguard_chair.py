@@ -68,7 +68,7 @@ def broken_leg(cut_line=False):
 
 
 def on_pool_side(*chair, tilt=0):
-    return [ground_shadow(0, 72, 70, 17), at(0, 74, at(0, -88, chair, scale=0.47), rotate=tilt)]
+    return [ground_shadow(0, 72, 70, 17), at(-tilt, 74, at(0, -88, chair, scale=0.47), rotate=tilt)]
 
 
 centred("poolRepair_lifeguardChair2.png", (200, 260), on_pool_side(chair_without_leg(), sound_leg(TIMBER)))
