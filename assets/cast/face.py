@@ -52,7 +52,7 @@ def ear(coat, side):
 
 def muzzle(coat):
     """Nose, blush and whiskers."""
-    whisker = "#d9d2e6" if coat.is_dark else coat.edge
+    whisker = "#a79fc0" if coat.is_dark else coat.edge
     nose = "M-11 22Q0 17 11 22Q15 26 9 31L3 36Q0 38-3 36L-9 31Q-15 26-11 22Z"
     return join(mirrored(fill(ellipse(80, 42, 25, 17), radial((PINK, 0.62), (PINK, 0.45), (PINK, 0))),
                          stroke(["M102 36Q128 27 152 29", "M101 49Q126 50 146 59"], whisker, 2.4, 0.8)),

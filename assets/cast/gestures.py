@@ -11,9 +11,9 @@ from .cat import ARMS
 from .cat_rig import SIDES
 
 # Arm poses beside those of ARMS: degrees that the upper arm and the forearm swing out from hanging straight down.
-_POSES = {**ARMS, "apart": (24, -188), "together": (8, -150), "mouth": (-22, -183), "cup": (16, -138),
+_POSES = {**ARMS, "apart": (34, -188), "together": (8, -150), "mouth": (-22, -183), "cup": (16, -138),
           "offer": (30, 104), "wave_in": (66, 172), "wave_out": (72, 140), "cheer": (108, 152), "back": (46, 52),
-          "eye": (126, 236)}
+          "bent": (28, 124), "eye": (126, 236)}
 _BLINK_SECONDS = 0.16
 _SYLLABLE_SECONDS = 0.1
 
@@ -167,7 +167,7 @@ def cheer(m):
     eyes(m, {0.06: "happy", 0.92: "open"})
     m.show("Mouth", {0.04: "open", 0.12: "laugh", 0.86: "open", 0.95: "smile"})
     m.show("Brows", {0.06: "raised", 0.92: "calm"})
-    arms(m, {0: "down", 0.26: "cheer", 0.5: (84, 160), 0.72: "cheer", 1: "down"})
+    arms(m, {0: "down", 0.13: "bent", 0.28: "cheer", 0.5: (84, 160), 0.7: "cheer", 0.86: "bent", 1: "down"})
     m.move("Body", y={0.08: 0, 0.28: -20, 0.46: 0, 0.52: 0, 0.7: -20, 0.88: 0})
     squash = {0: 0, 0.08: 0.03, 0.22: -0.015, 0.4: 0, 0.49: 0.03, 0.64: -0.015, 0.82: 0, 0.9: 0.02, 1: 0}
     m.stretch("Body", x=squash, y={phase: -amount for phase, amount in squash.items()})
@@ -197,7 +197,7 @@ def wink(m):
 
 def clap(m, claps=1):
     """The paws meet six tenths through each clap, which is when its sound is played."""
-    beat = {0: (20, -178), 0.28: "apart", 0.58: "together", 0.68: "together", 1: (20, -178)}
+    beat = {0: (24, -178), 0.28: "apart", 0.58: "together", 0.68: "together", 1: (24, -178)}
     arms(m, {(i + phase) / claps: pose for i in range(claps) for phase, pose in beat.items()})
     eyes(m, "happy")
     m.show("Mouth", "laugh")
@@ -248,8 +248,9 @@ def mope(m, way=None):
     m.move("Mouth", x=wave(0.8, 8))
     m.turn("Head", wave(1.2))
     ears(m, lambda side: {0: 24 * side, 0.6: 30 * side, 1: 24 * side})
-    for bone, angle in (("Tail1", 26), ("Tail2", 92), ("Tail3", 38)):
-        m.turn(bone, angle)
+    m.stretch("Tail1", y=-2)  # upside down, it hangs
+    m.turn("Tail1", 32)
+    m.turn("Tail2", 16)
     m.show("Tear", {0: None, 0.1: "Tear", 0.8: None})
     m.move("Tear", y={0.3: 0, 0.8: 38, 1: 0})
     swelling = {0.1: -0.8, 0.3: 0, 0.7: 0, 0.8: -0.6, 1: -0.8}

@@ -48,7 +48,8 @@ def _damage():
     hole = flat(star(x, y, 50, 0.62, 7), "#241e33", line=4, edge=STEEL)
     coil = tube(f"M{x} {y}c34-26 44 26 16 24s10-44 34-18s-2 44-10 26s22-26 40 6", SILVER, 7, line=4)
     cracks = stroke(["M226-290L204-262L226-248L210-226", "M34-96L66-84L56-58L84-46"], INK, 7)
-    wires = [tube("M286-190Q330-210 322-160T346-128", RED, 8, line=4), tube("M286-170Q312-150 304-110", YELLOW, 8, line=4)]
+    wires = [tube("M286-190Q330-210 322-160T346-128", RED, 8, line=4),
+             tube("M286-170Q312-150 304-110", YELLOW, 8, line=4)]
     soot = fill([ellipse(92, -128, 44, 30), ellipse(238, -108, 30, 36)], INK, 0.22)
     return join(soot, hole, cracks, wires, coil, at(x + 92, y + 52, cone(0, 0, 38, PINK), rotate=28))
 

@@ -77,11 +77,12 @@ class Outfit:
 OUTFITS = {
     "trunks": Outfit("#2fb9c9", _scattered(lambda x, y: flower(x, y, 11, WHITE, GOLD)),
                      lambda: _waistband(YELLOW, "#c98f1e", WHITE), _bell_collar),
-    "frills": Outfit("#ff7fab", "", _frills, _garland, flower(-72, -74, 27, "#ff7fab")),
-    "stripes": Outfit(CORAL, stroke([f"M-220 {y - 16}Q0 {y + 14} 120 {y - 8}" for y in range(-344, -190, 28)], WHITE, 12),
+    "frills": Outfit("#ff7fab", "", _frills, _garland, flower(-82, -82, 27, "#ff7fab")),
+    "stripes": Outfit(CORAL,
+                      stroke([f"M-220 {y - 16}Q0 {y + 14} 120 {y - 8}" for y in range(-344, -190, 28)], WHITE, 12),
                       lambda: _waistband(WHITE, "#b8433f", TEAL), _neckerchief),
     "stars": Outfit("#ffd84a", _scattered(lambda x, y: fill(star(x, y, 11, rounding=2), CORAL)),
-                    lambda: _waistband(CORAL, "#b8433f", WHITE), _beads, bow(70, -76, 30, CORAL, 26)),
+                    lambda: _waistband(CORAL, "#b8433f", WHITE), _beads, bow(76, -80, 30, CORAL, 26)),
 }
 
 

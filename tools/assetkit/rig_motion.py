@@ -102,7 +102,8 @@ class Motion:
             return []
         steps = round(self.seconds * _SAMPLES_PER_SECOND)
         phases = [i / steps for i in range(steps + 1)]
-        curves = [list(map(sum, zip([0] * len(phases), *(map(track, phases) for track in layers)))) for layers in tracks]
+        curves = [list(map(sum, zip([0] * len(phases), *(map(track, phases) for track in layers))))
+                  for layers in tracks]
         kept = {0, steps}.union(*(_corners(curve, 0, steps, tolerance) for curve in curves))
         return [{"time": self._time(phases[i]),
                  **{name: round(value, 3) for name, value in fields(*(curve[i] for curve in curves)).items()}}
