@@ -7,9 +7,10 @@ from assets.common.widgets import paw_print, thought_bubble
 
 FLOOR = 586
 PAINT = "#9fd8e8"
+DOOR_PAINT = "#f58f7c"
 DOOR = (898, 429)
 DOOR_SIZE = (252, 496)
-DOORWAY = rect(790, 108, 234, FLOOR - 108)
+DOORWAY = f"M790 {FLOOR}V90Q790 20 860 20H1030V{FLOOR}Z"
 
 
 def wall():
@@ -27,7 +28,7 @@ def garden():
 
 def wall_clock():
     hours = fill([circle(*polar(0, 0, 24, a), 2) for a in range(0, 360, 30)], STEEL)
-    return at(400, 130, mirrored(plain(polygon([(10, -34), (34, -46), (35, -16)], 4), "#ffb9b0")),
+    return at(391, 130, mirrored(plain(polygon([(10, -34), (34, -46), (35, -16)], 4), "#ffb9b0")),
               plain(circle(0, 0, 38), "#ffb9b0"), flat(circle(0, 0, 30), PAPER, hours, line=2),
               stroke("M0-18V0L12 7", SLATE, 3))
 
@@ -38,10 +39,10 @@ def magnifier():
 
 
 def background():
-    return [wall(), plank_floor(FLOOR), plain(rect(774, 92, 270, FLOOR - 92, 8), PAPER), clipped(DOORWAY, garden()),
-            stroke(DOORWAY, darker(PAPER, 0.22), 2.5), wall_clock(),
-            framed(400, 290, 88, 104, at(-6, -6, magnifier(), scale=0.85)),
-            round_rug(370, 706, 290, 50, "#c9ecdc"), potted_plant(400, 616, 0.78, pot="#ffab91")]
+    return [wall(), plank_floor(FLOOR), plain(f"M774 {FLOOR}V90Q774 4 860 4H1030V{FLOOR}Z", PAPER),
+            clipped(DOORWAY, garden()), stroke(DOORWAY, darker(PAPER, 0.22), 2.5), wall_clock(),
+            framed(391, 290, 78, 96, at(-5, -5, magnifier(), scale=0.75)),
+            round_rug(370, 706, 290, 50, "#c9ecdc"), potted_plant(391, 620, 0.72, pot="#ffab91")]
 
 
 def closet(left, right, shelves):
@@ -55,24 +56,20 @@ def closet(left, right, shelves):
 
 
 def closed_door():
-    """Its window is clear, so that the first cat is seen waiting outside."""
-    colour, glass = "#f58f7c", rect(826, 128, 184, 146, 40)
-    leaf = [solid(DOORWAY, colour, line=3, shade=0.5, shine=0),
-            [flat(rect(x, 372, 82, 180, 10), lighter(colour, 0.2), line=2.5, edge=darker(colour, 0.16))
-             for x in (822, 922)]]
-    return [erased(fill(glass, "#000"), plain(rect(774, 92, 270, FLOOR - 92, 8), PAPER), leaf),
-            fill(glass, "#d9f4ff", 0.25), clipped(glass, stroke(["M836 200L896 130", "M850 214L920 132"], WHITE, 6, 0.5)),
-            tube(glass, PAPER, 8, line=2, shine=False), solid(rect(884, 304, 76, 22, 6), GOLD, line=2.5),
-            stroke("M894 315H950", BROWN, 4), solid(rect(802, 300, 22, 60, 10), GOLD, line=2.5, shine=0),
-            solid(circle(813, 318, 13), YELLOW, line=3), fill(capsule(813, 341, 813, 350, 3, 2), BROWN)]
+    """A half door, so that the first cat is seen waiting outside."""
+    leaf = f"M790 262Q790 244 808 242Q910 226 1030 242V{FLOOR}H790Z"
+    boards = stroke([f"M{x} 220V{FLOOR}" for x in range(830, 1024, 40)], darker(DOOR_PAINT, 0.14), 2.5)
+    rails = [solid(rect(790, y, 250, 24, 4), lighter(DOOR_PAINT, 0.25), line=2.5, shine=0) for y in (372, 540)]
+    return [solid(leaf, DOOR_PAINT, boards, line=3.5, shade=0.5, shine=0), rails,
+            tube("M796 246Q910 226 1030 242", PAPER, 12, line=2.5), flat(heart(918, 310, 30), CREAM),
+            solid(rect(804, 290, 22, 62, 10), GOLD, line=2.5, shine=0), solid(circle(815, 308, 14), YELLOW, line=3),
+            fill(capsule(815, 332, 815, 342, 3, 2), BROWN)]
 
 
 def open_door():
     """Swung back until little more than its edge shows."""
-    colour = "#f58f7c"
-    return [solid(polygon([(1002, 96), (1030, 108), (1030, 576), (1002, 588)], 3), colour, line=3, shade=0.5, shine=0),
-            flat(polygon([(1011, 126), (1030, 134), (1030, 270), (1011, 272)], 6), "#d9f4ff", line=3, edge=PAPER),
-            solid(ellipse(996, 320, 8, 12), YELLOW, line=2.5)]
+    return [solid(polygon([(1002, 236), (1030, 244), (1030, 576), (1002, 588)], 3), DOOR_PAINT, line=3, shine=0),
+            tube("M1004 236L1030 243", PAPER, 12, line=2.5), solid(ellipse(996, 310, 8, 12), YELLOW, line=2.5)]
 
 
 def desk():
@@ -109,7 +106,7 @@ def tea_cup():
 
 picture("hiddenbackgrounds_ipad.png", CANVAS, background())
 picture("hidden_closetipad.png", CANVAS, closet(58, 342, [99, 208, 300, 401, 514]),
-        closet(460, 742, [95, 197, 303, 401, 514]))
+        closet(440, 742, [95, 197, 303, 401, 514]))
 cutout("hidden_door_closed.png", DOOR_SIZE, DOOR, closed_door())
 cutout("hidden_door_open.png", DOOR_SIZE, DOOR, open_door())
 cutout("hidden_desk.png", (368, 344), (840, 172), desk())

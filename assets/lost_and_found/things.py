@@ -4,26 +4,28 @@ from assetkit.draw import *
 from assets.lost_and_found.belongings import *
 from assets.lost_and_found.playthings import *
 
-# A drawing, the size of its picture and, if it must keep clear of something, how far right of the middle it stands.
+# A drawing, the size of its picture and, if it must keep clear of the cat, how far right of the middle it stands.
 # The game hangs a shadow a fixed height above the picture's lower edge, so the heights leave that much room.
 THINGS = [
     (life_ring, 74, 80), (doughnut_float, 74, 80), (frog_float, 78, 80),
-    (umbrella, 64, 78), (dress, 62, 76), (pinwheel, 60, 78), (scarf, 56, 74),
+    (umbrella, 112, 78, -24), (dress, 110, 76, -24), (pinwheel, 108, 78, -24), (scarf, 104, 74, -24),
     (football, 62, 74), (wool, 62, 72), (seashell, 62, 72), (starfish, 66, 72),
     (diving_mask, 80, 82), (dinosaur, 86, 84), (trumpet, 84, 74),
-    (crown, 74, 62), (spectacles, 76, 60), (top_hat, 92, 58, -18),
+    (crown, 110, 62, -18), (spectacles, 120, 60, -22), (top_hat, 112, 58, -28),
     (mitten, 60, 66), (rattle, 56, 66), (wrist_watch, 54, 66), (necklace, 58, 68),
     (baby_bottle, 36, 76), (comb, 36, 76), (ice_cream, 36, 78),
-    (hand_bell, 46, 62), (mobile_phone, 46, 62), (ring, 46, 60, -4),
-    (handbag, 76, 82), (picnic_basket, 80, 82), (roller_skate, 76, 82),
+    (hand_bell, 46, 62), (mobile_phone, 46, 62), (ring, 46, 60),
+    (handbag, 108, 82, -16), (picnic_basket, 116, 82, -18), (roller_skate, 112, 82, -18),
     (flipper, 54, 82), (dice, 50, 50), (balloon, 50, 90), (toy_fish, 70, 46),
     (sunflower, 50, 68), (bunny, 50, 70), (trophy, 54, 66), (paint_palette, 82, 68, -2),
 ]
 
-SHADOW_WIDTHS = {
-    "tube_sedow": 60, "umbrela _sedow": 44, "ball_01 sedow": 48, "camra_sedow": 66, "glasses_01_sedow": 60,
-    "glasses_02_sedow": 64, "glasses_03_sedow": 30, "towel_sedow": 42, "Shampoo_01_sedow": 28,
-    "maskGreen_sedow": 36, "bag_01_sedow": 74, "bag_02_sedow": 68, "bag_03_sedow": 62,
+# The width of each shadow, and how far right of the middle it lies: as far as the things that cast it.
+SHADOWS = {
+    "tube_sedow": (60, 0), "umbrela _sedow": (44, -24), "ball_01 sedow": (48, 0), "camra_sedow": (66, 0),
+    "glasses_01_sedow": (60, -18), "glasses_02_sedow": (64, -22), "glasses_03_sedow": (54, -28),
+    "towel_sedow": (42, 0), "Shampoo_01_sedow": (28, 0), "maskGreen_sedow": (36, 0),
+    "bag_01_sedow": (74, -16), "bag_02_sedow": (68, -18), "bag_03_sedow": (62, -18),
 }
 
 
@@ -34,5 +36,5 @@ def thing(number, drawing, width, height, shift=0):
 for number, row in enumerate(THINGS, 1):
     thing(number, *row)
 
-for name, width in SHADOW_WIDTHS.items():
-    centred(f"{name}.png", (width + 4, 12), ground_shadow(0, 0, width / 2, 4))
+for name, (width, shift) in SHADOWS.items():
+    centred(f"{name}.png", (width + 2 * abs(shift) + 4, 12), ground_shadow(shift, 0, width / 2, 4))

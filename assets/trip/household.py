@@ -28,10 +28,10 @@ def radio():
 
 
 def watering_can():
-    return [rod("M-14-6Q-30-10-28 6Q-27 18-15 19", GREEN, 3.5), body("M8 22L24-10L19-13L6 6Z", GREEN, shine=0),
-            at(23, -15, part("M-3 4L-8-4Q0-9 8-4L3 4Z", YELLOW), rotate=30),
-            body("M-16-12H8L12 27H-20Z", GREEN), part(ellipse(-4, -12, 12, 4), darker(GREEN, 0.25)),
-            blossom(-4, 10, 9, WHITE)]
+    return at(0, -2, rod("M-14-6Q-30-10-28 6Q-27 18-15 19", GREEN, 3.5), body("M8 22L24-10L19-13L6 6Z", GREEN, shine=0),
+              at(23, -15, part("M-3 4L-8-4Q0-9 8-4L3 4Z", YELLOW), rotate=30),
+              body("M-16-12H8L12 27H-20Z", GREEN), part(ellipse(-4, -12, 12, 4), darker(GREEN, 0.25)),
+              blossom(-4, 10, 9, WHITE), scale=0.84)
 
 
 def toothbrush():

@@ -19,16 +19,10 @@ def holiday_poster():
                   sun(28, -34, 11, face=False), palm(-22, 46, 0.24), colour="#ffc9d4")
 
 
-def stool():
-    """Beside the side closet, for the watering can."""
-    return [ground_shadow(782, 548, 40), [plain(capsule(782 + dx, 486, 782 + dx * 1.4, 544, 4), PINE) for dx in (-18, 18)],
-            plain(rect(758, 514, 48, 6, 3), PINE), plain(rect(750, 476, 64, 12, 6), "#ffc9d4")]
-
-
 def background():
-    return [wall(), plank_floor(FLOOR), window(640, 205, 220, 200, curtains="#ffc9d4"), holiday_poster(),
-            bunting(-10, 20, 176, 44, sag=34, size=24), bunting(370, 16, 760, 8, sag=26, size=24),
-            round_rug(190, 672, 260, 92, "#e3d6fa"), stool()]
+    return [wall(), plank_floor(FLOOR), window(620, 205, 220, 200, curtains="#ffc9d4"), holiday_poster(),
+            bunting(-10, 40, 170, -6, sag=34, size=24), bunting(370, 16, 760, 8, sag=26, size=24),
+            round_rug(190, 672, 260, 92, "#e3d6fa")]
 
 
 def front_closet():
@@ -39,11 +33,11 @@ def front_closet():
 
 
 def side_closet():
-    return [ground_shadow(912, 556, 108, 10), foot(834, 544), foot(994, 544),
-            shelving(812, 1016, 166, [222, 279, 339, 402, 452], side=8, board=6),
-            plain(rect(812, 458, 204, 88, 5), PINE),
-            [drawer(x, y, 92, 34, "#ffd9c2") for x in (819, 917) for y in (465, 504)],
-            plain(rect(802, 164, 220, 9, 4), lighter(PINE, 0.2))]
+    return [ground_shadow(912, 556, 108, 10), foot(820, 544), foot(994, 544),
+            shelving(796, 1020, 166, [222, 279, 339, 402, 452], side=8, board=6),
+            plain(rect(796, 458, 224, 88, 5), PINE),
+            [drawer(x, y, 102, 34, "#ffd9c2") for x in (803, 911) for y in (465, 504)],
+            plain(rect(792, 164, 232, 9, 4), lighter(PINE, 0.2))]
 
 
 def sofa():
@@ -59,10 +53,10 @@ def coat_stand():
     """Its long arm ends in the hook that the raincoat hangs from."""
     def wood(path, width):
         return tube(path, PINE, width, line=2.2, edge=darker(PINE, 0.24))
-    return [ground_shadow(452, 552, 42), wood("M452 516Q446 540 422 548M452 516Q458 540 482 548", 7),
-            wood("M452 340Q470 312 500 318Q528 326 536 312", 5), wood("M452 318Q428 316 422 292", 5),
-            wood("M452 400Q430 398 426 380", 5), wood("M452 276V530", 9),
-            [plain(circle(x, y, r), "#ffc9d4") for x, y, r in [(452, 270, 11), (421, 288, 6), (425, 377, 6)]]]
+    return [ground_shadow(440, 552, 38), wood("M440 516Q436 540 418 548M440 516Q444 540 464 548", 7),
+            wood("M440 340Q452 314 474 320Q496 328 502 314", 5), wood("M440 318Q416 316 410 292", 5),
+            wood("M440 400Q418 398 414 380", 5), wood("M440 276V530", 9),
+            [plain(circle(x, y, r), "#ffc9d4") for x, y, r in [(440, 270, 11), (409, 288, 6), (413, 377, 6)]]]
 
 
 def desk():
@@ -78,7 +72,7 @@ def desk():
 
 picture("trip_backgrounds_ipad.png", CANVAS, background())
 cutout("trip_closet_front.png", (300, 600), (272, 499), front_closet())
-cutout("trip_closet_site.png", (232, 520), (909, 460), side_closet())
+cutout("trip_closet_site.png", (240, 520), (909, 460), side_closet())
 cutout("trip_sofa.png", (216, 190), (108, 292), sofa())
 cutout("trip_stick.png", (230, 464), (430, 437), coat_stand())
 cutout("trip_desk.png", (800, 276), (833, 138), desk())
