@@ -1,0 +1,130 @@
+"""Everything that spoils the pool side: the litter, the weeds, the algae and the mud."""
+
+from assetkit.draw import *
+
+from assets.pool_cleaning.litter import LEAVES, MUD, TOWELS, TRASH
+
+WEED = "#5f8f2f"
+DRY = "#c9b04a"
+SLIME = "#79b530"
+
+
+def jagged_leaf(angle, length, colour=WEED):
+    side = [(4, -.15), (10, -.3), (5, -.38), (12, -.55), (5, -.6), (10, -.78)]
+    points = [(0, 0), *((x, y * length) for x, y in side), (0, -length), *((-x, y * length) for x, y in side[::-1])]
+    return at(0, 0, flat(polygon(points, 1), colour, line=2.5, edge=darker(WEED, 0.45)),
+              stroke(f"M0 0V{-length * 0.8:g}", lighter(colour), 1.5), rotate=angle)
+
+
+def stalk(path, colour=WEED):
+    return tube(path, colour, 3, line=2, edge=darker(WEED, 0.45))
+
+
+def dandelion():
+    return [stalk(["M0 0Q-2-34-14-56", "M0 0Q6-26 18-42"]), (jagged_leaf(a, 44) for a in (-68, 66, -32, 28)),
+            (at(x, y, flat(star(0, 0, r, 0.7, 12), YELLOW, line=2), fill(circle(0, 0, r * 0.35), ORANGE))
+             for x, y, r in ((-14, -58, 15), (19, -45, 11)))]
+
+
+def thistle():
+    def head(x, y, tilt):
+        return at(x, y, flat("M-7-4L-13-20L-6-15L-4-24L0-16L5-24L7-15L13-20L7-4Z", PURPLE, line=2),
+                  solid(circle(0, 0, 9), WEED, stroke(["M-8-5L6 8", "M8-5L-6 8"], LIME, 1.5), line=2), rotate=tilt)
+    return [stalk(["M0 0Q-2-30-8-52", "M0-8Q-14-20-26-32"]), (jagged_leaf(a, 40) for a in (-78, 40, 6)),
+            head(-8, -52, -8), head(-27, -34, -35)]
+
+
+def dry_grass():
+    blades = [f"M{x - 5} 0Q{x - 4} {y * 0.7:g} {tip} {y}Q{x + 7} {y * 0.6:g} {x + 5} 0Z"
+              for x, tip, y in ((-12, -40, -36), (12, 40, -40), (-7, -24, -62), (7, 26, -66), (0, -2, -76))]
+    return [(flat(blade, DRY if i % 2 else lighter(DRY), line=2.5, edge=BROWN) for i, blade in enumerate(blades))]
+
+
+def bramble():
+    thorns = [at(x, y, flat("M-3 0L0-9L3 0Z", CREAM, line=1.5, edge=BROWN), rotate=turn)
+              for x, y, turn in ((-7, -26, -80), (-4, -48, -50), (14, -63, 0), (16, -22, -30), (-22, -30, 20))]
+    return [thorns, tube(["M0 0C-16-50 8-74 28-58Q36-46 22-44", "M0 0Q14-30 36-24", "M0 0Q-14-36-36-28"], BROWN, 4, 2),
+            (at(x, y, jagged_leaf(turn, 26)) for x, y, turn in ((-6, -40, -55), (2, -16, 18), (-6, -4, -75))),
+            (solid(circle(x, y, 5), RED, line=2) for x, y in ((36, -20), (-36, -24), (21, -42)))]
+
+
+def puffball():
+    def clock(x, y, r):
+        spokes = [polyline([(x, y), polar(x, y, r - 3, a)]) for a in range(0, 360, 30)]
+        return [flat(star(x, y, r, 0.85, 14, 2), WHITE, line=2, edge=STEEL), stroke(spokes, SILVER, 1.3),
+                fill(circle(x, y, 3), BROWN)]
+    return [stalk(["M0 0Q4-30 12-54", "M0 0Q-6-24-20-38"]), (jagged_leaf(a, 40, DRY) for a in (-74, 72)),
+            (jagged_leaf(a, 38) for a in (-22, 36)), clock(12, -57, 16), clock(-22, -42, 12)]
+
+
+def nettle():
+    return [stalk("M0 0Q8-30 8-56"),
+            (at(x, y, jagged_leaf(turn, length)) for x, y, turn, length in
+             ((2, -6, 80, 36), (2, -6, -50, 28), (6, -28, 66, 32), (6, -28, -44, 26), (8, -48, 8, 28)))]
+
+
+def foxtail():
+    ears = ((-24, -54, -30), (4, -62, 4), (28, -46, 38))
+    return [stalk([f"M0 0Q{x * 0.2:g} {y * 0.6:g} {x} {y}" for x, y, _ in ears]),
+            (at(x, y, at(0, 0, flat(star(0, 0, 16, 0.72, 11), DRY, line=2.5, edge=BROWN), scale=(0.55, 1)), rotate=turn)
+             for x, y, turn in ears), (jagged_leaf(a, 38) for a in (-66, 70, -14))]
+
+
+def algae(shape, spots):
+    return [solid(shape, SLIME, fill([circle(x + 9, y + 5, r * 1.3) for x, y, r in spots], darker(SLIME), 0.8), line=3),
+            (solid(circle(x, y, r), lighter(LIME, 0.2), line=2, edge=darker(SLIME, 0.25), shade=0) for x, y, r in spots)]
+
+
+def dripping(depths):
+    """Slime that hangs over the pool's far edge."""
+    drips = "".join(f"v{depth}a7 7 0 0 1-14 0v{-depth}a5 5 0 0 0-10 0" for depth in depths)
+    return f"M-62-8Q-66-24-42-22Q-26-34-6-25Q16-34 34-23Q62-26 58-6V2{drips}Q-62 8-62-8Z"
+
+
+def paw_print(x, y, paint):
+    return at(x, y, fill([ellipse(0, 3, 8, 6), *(circle(*polar(0, 3, 12, a), 3.4) for a in (205, 248, 292, 335))],
+                         paint), scale=(1, 0.7))
+
+
+def mud_puddle():
+    return [solid(smooth([(-54, 2), (-36, -14), (-10, -12), (16, -19), (48, -10), (42, 4), (50, 14), (14, 19),
+                          (-12, 14), (-38, 18)]), MUD, stroke(ellipse(0, 1, 22, 6), lighter(MUD, 0.25), 2.5), line=3),
+            flat([ellipse(-56, -15, 6, 3.5), ellipse(58, 1, 4, 3)], MUD, line=1.5)]
+
+
+def mud_splat():
+    reach = (1, .55, .9, .55, 1.05, .5, .85, .55, 1, .55, .95, .5, .9, .55)
+    splat = smooth((x, y * 0.42) for x, y in (polar(0, 0, 56 * r, i * 360 / 14) for i, r in enumerate(reach)))
+    return [solid(splat, darker(MUD, 0.1), paw_print(0, 0, lighter(MUD, 0.3)), line=3),
+            flat([ellipse(-52, -20, 5, 3), ellipse(54, 20, 5, 3)], MUD, line=1.5)]
+
+
+def muddy_trail():
+    return [solid(smooth([(-58, 4), (-42, -13), (-14, -15), (10, -6), (4, 12), (-26, 18)]), MUD,
+                  fill([ellipse(-32, 3, 7, 3), ellipse(-12, -2, 4, 2)], darker(MUD, 0.25)), line=3),
+            paw_print(26, 10, darker(MUD)), paw_print(48, -8, darker(MUD))]
+
+
+for number, towel in enumerate(TOWELS, 1):
+    centred(f"Clean_dirtyTowel_{number}.png", (146, 84), towel())
+for number, trash in enumerate(TRASH, 1):
+    centred(f"Clean_trash_{number}.png", (96, 88), trash())
+for number, (leaf, turn) in enumerate(zip(LEAVES, (-25, 65, -60)), 1):
+    centred(f"Clean_leaves_{number}.png", (100, 84), at(0, 0, at(0, 0, leaf(), rotate=turn), scale=(1.08, 0.85)))
+
+for number, weed in enumerate([dandelion, thistle, dry_grass, bramble, puffball, nettle, foxtail], 1):
+    centred(f"Clean_treeCut_{number}.png", (96, 96), at(0, 36, weed(), solid("M-17 5Q0-12 17 5Q0 10-17 5Z", MUD, line=2)))
+
+ALGAE = [
+    algae(smooth([(-62, -12), (-44, -26), (-18, -17), (8, -24), (32, -13), (60, -10), (58, 10), (34, 15), (18, 27),
+                  (-8, 17), (-34, 20), (-46, 4)]), [(-34, -8, 6), (2, -2, 8), (36, -2, 5)]),
+    algae(dripping((8, 22, 6, 16, 10)), [(-36, -10, 6), (-2, -12, 5), (30, -8, 7)]),
+    algae(smooth([(-30, -44), (-4, -48), (12, -28), (32, -14), (26, 10), (34, 32), (10, 48), (-14, 38), (-32, 26),
+                  (-20, 4), (-34, -16)]), [(-10, -26, 6), (6, 0, 8), (-2, 26, 5)]),
+    at(0, 0, algae(dripping((18, 6, 14, 24, 8)), [(-30, -8, 7), (6, -14, 5), (34, -8, 5)]), rotate=-5),
+]
+for number, (patch, size) in enumerate(zip(ALGAE, [(136, 70), (136, 76), (80, 108), (136, 80)]), 1):
+    centred(f"Clean_algae_{number}.png", size, patch)
+
+for number, mud in enumerate([mud_puddle, mud_splat, muddy_trail], 4):
+    centred(f"Clean_dirt_{number}.png", (130, 56), mud())
