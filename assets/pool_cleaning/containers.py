@@ -2,7 +2,7 @@
 
 from assetkit.draw import *
 
-BASKET, BIN = (190, 190), (180, 300)
+BASKET, BIN = (190, 190), (180, 320)
 
 
 def basket_back():

@@ -2,11 +2,12 @@
 
 from assetkit.draw import *
 
-MUD = "#96683f"
+MUD = "#a67648"
 
 
 def stain(x, y, r):
-    blot = smooth(polar(x, y, r * reach, i * 45) for i, reach in enumerate((1.1, .7, 1, .65, 1.15, .7, .95, .7)))
+    reaches = (1.3, 1, .6, 1.1, .9, .65, 1.25, 1.1, .6, 1, .7)
+    blot = smooth(polar(x, y, r * reach, i * 360 / len(reaches) + x * 7) for i, reach in enumerate(reaches))
     return fill([blot, circle(x + r * 1.4, y - r * 0.7, r * 0.25)], MUD, 0.8)
 
 

@@ -72,7 +72,8 @@ def foxtail():
 
 def algae(shape, spots):
     return [solid(shape, SLIME, fill([circle(x + 9, y + 5, r * 1.3) for x, y, r in spots], darker(SLIME), 0.8), line=3),
-            (solid(circle(x, y, r), lighter(LIME, 0.2), line=2, edge=darker(SLIME, 0.25), shade=0) for x, y, r in spots)]
+            (solid(circle(x, y, r), lighter(LIME, 0.2), line=2, edge=darker(SLIME, 0.25), shade=0) for x, y,
+             r in spots)]
 
 
 def dripping(depths):
@@ -112,8 +113,12 @@ for number, trash in enumerate(TRASH, 1):
 for number, (leaf, turn) in enumerate(zip(LEAVES, (-25, 65, -60)), 1):
     centred(f"Clean_leaves_{number}.png", (100, 84), at(0, 0, at(0, 0, leaf(), rotate=turn), scale=(1.08, 0.85)))
 
-for number, weed in enumerate([dandelion, thistle, dry_grass, bramble, puffball, nettle, foxtail], 1):
-    centred(f"Clean_treeCut_{number}.png", (96, 96), at(0, 36, weed(), solid("M-17 5Q0-12 17 5Q0 10-17 5Z", MUD, line=2)))
+# Each weed with the place of its root, so that all grow on the lawn and the thistle and the nettle stand apart.
+WEEDS = [(dandelion, (0, 16)), (thistle, (-10, 14)), (dry_grass, (0, 34)), (bramble, (0, 36)), (puffball, (0, 34)),
+         (nettle, (18, 16)), (foxtail, (0, 34))]
+MOUND = solid("M-17 5Q0-12 17 5Q0 10-17 5Z", MUD, line=2)
+for number, (weed, root) in enumerate(WEEDS, 1):
+    centred(f"Clean_treeCut_{number}.png", (120, 130), at(*root, weed(), MOUND))
 
 ALGAE = [
     algae(smooth([(-62, -12), (-44, -26), (-18, -17), (8, -24), (32, -13), (60, -10), (58, 10), (34, 15), (18, 27),
@@ -127,4 +132,4 @@ for number, (patch, size) in enumerate(zip(ALGAE, [(136, 70), (136, 76), (80, 10
     centred(f"Clean_algae_{number}.png", size, patch)
 
 for number, mud in enumerate([mud_puddle, mud_splat, muddy_trail], 4):
-    centred(f"Clean_dirt_{number}.png", (130, 56), mud())
+    centred(f"Clean_dirt_{number}.png", (130, 56), at(0, 3, mud(), scale=0.9))

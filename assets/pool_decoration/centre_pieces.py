@@ -23,7 +23,8 @@ def fountain():
     def bowl(y, r):
         ribs = [f"M{x * r:g} {y}L{x * r * 0.5:g} {y + r * 0.6:g}" for x in (-.66, -.22, .22, .66)]
         return [solid(f"M{-r} {y}C{-r} {y + r * 0.66:g} {r} {y + r * 0.66:g} {r} {y}Z", ROSE, stroke(ribs, PINK, 2)),
-                flat(ellipse(0, y, r, r * 0.2), AQUA), tube(ellipse(0, y, r, r * 0.2), PAPER, 4, 2, edge=outline_of(ROSE))]
+                flat(ellipse(0, y, r, r * 0.2), AQUA),
+                tube(ellipse(0, y, r, r * 0.2), PAPER, 4, 2, edge=outline_of(ROSE))]
     return [ripples(0, 72, 100), solid("M-44 74Q-14 62-12 30H12Q14 62 44 74Q0 92-44 74Z", PAPER), bowl(12, 70),
             solid("M-14 14Q-5-4-8-30H8Q5-4 14 14Q0 19-14 14Z", PAPER, line=3), bowl(-42, 42),
             jets(0, -64, 54, 62, 44), jets(0, -64, 26, 74, -6), solid(droplet(0, -54, 12), GOLD, line=3),
@@ -34,10 +35,13 @@ def dolphin():
     skin = "#7d9cf5"
     trunk = ("M-82-36Q-84-46-62-48C-50-92 40-92 58-20Q66 14 46 44L34 40Q36-8-6-20Q-34-24-58-26Q-78-26-82-36Z")
     return [ripples(0, 70, 96),
-            solid("M-74 70Q-70 24-30 22Q-2 24-4 44Q-20 36-24 50Q-10 66 20 50Q60 40 76 70Q0 92-74 70Z", AQUA, edge=WATER),
-            solid("M8-70Q34-98 56-88Q42-76 44-52Z", skin), solid("M40 34Q70 30 80 54Q56 58 42 48Q30 62 8 58Q14 36 40 34Z", skin),
+            solid("M-74 70Q-70 24-30 22Q-2 24-4 44Q-20 36-24 50Q-10 66 20 50Q60 40 76 70Q0 92-74 70Z", AQUA,
+                  edge=WATER),
+            solid("M8-70Q34-98 56-88Q42-76 44-52Z", skin),
+            solid("M40 34Q70 30 80 54Q56 58 42 48Q30 62 8 58Q14 36 40 34Z", skin),
             solid(trunk, skin, fill("M-86-36Q-40-42-4-32Q44-16 40 44L-60 20Z", lighter(skin, 0.75))),
-            solid("M-14-32Q-14-4 10 2Q12-18 4-34Z", skin, line=3), eye(-42, -54, 5), stroke("M-78-36Q-58-32-48-40", INK, 2.2),
+            solid("M-14-32Q-14-4 10 2Q12-18 4-34Z", skin, line=3), eye(-42, -54, 5),
+            stroke("M-78-36Q-58-32-48-40", INK, 2.2),
             fill(ellipse(-32, -43, 6, 4), PINK, 0.6), puff(-50, 68, 17, edge=SKY), puff(54, 72, 15, edge=SKY),
             solid(circle(-82, -68, 20), YELLOW, fill(star(-82, -68, 12, rounding=2), RED), line=3)]
 
@@ -54,7 +58,8 @@ def whale():
 
 def palm_island():
     def frond(angle, flip):
-        return at(10, -62, at(0, 0, solid("M0 0Q36-34 76 6L60 2L56 10L44 0L36 8L26-2L16 6Z", GREEN, line=3), rotate=angle), flip=flip)
+        return at(10, -62, at(0, 0, solid("M0 0Q36-34 76 6L60 2L56 10L44 0L36 8L26-2L16 6Z", GREEN, line=3),
+                              rotate=angle), flip=flip)
     chest = [solid(rect(-22, -12, 44, 26, 3), BROWN, line=3), solid("M-22-12Q-22-30 0-30T22-12Z", WOOD, line=3),
              stroke(["M-13-26V13", "M13-26V13"], GOLD, 4), detail(rect(-4, -16, 8, 11, 2), YELLOW)]
     return [island(), solid("M-24 56Q-24-10 2-62L18-58Q-2-6 4 56Q-10 62-24 56Z", WOOD,
@@ -80,7 +85,8 @@ def lighthouse():
     rocks = [solid(ellipse(x, y, rx, ry), STEEL, line=3) for x, y, rx, ry in
              ((-48, 62, 30, 20), (50, 64, 30, 18), (-14, 74, 28, 14), (24, 76, 20, 12))]
     return [ripples(0, 72, 98), mirrored(beam),
-            solid("M-22-46H22L36 64H-36Z", WHITE, stroke(["M-40-18L40-32", "M-40 26L40 12", "M-40 70L40 56"], RED, 21), edge=outline_of(RED)),
+            solid("M-22-46H22L36 64H-36Z", WHITE, stroke(["M-40-18L40-32", "M-40 26L40 12", "M-40 70L40 56"], RED, 21),
+                  edge=outline_of(RED)),
             detail("M-9 64V46a9 9 0 0 1 18 0V64Z", BLUE), detail(circle(0, -3, 7), SKY, edge=NAVY),
             solid(rect(-17, -82, 34, 34, 3), YELLOW, fill(circle(0, -66, 8), WHITE), line=3),
             solid(rect(-30, -53, 60, 10, 4), NAVY, line=3), solid(circle(0, -107, 5), GOLD, line=2),
@@ -95,9 +101,11 @@ def unicorn():
             enumerate((PINK, YELLOW, SKY))]
     return [ripples(0, 68, 104), tail, solid(ellipse(4, 50, 86, 34), WHITE, edge=edge),
             flat(ellipse(14, 40, 42, 12), WATER, edge=edge), mane, solid("M-68-72L-80-116L-52-78Z", GOLD, line=3),
-            solid(["M-72 48Q-58 0-62-40L-26-50Q-16 0-22 48Q-46 62-72 48Z", ellipse(-54, -50, 30, 27), ellipse(-78, -38, 23, 18),
+            solid(["M-72 48Q-58 0-62-40L-26-50Q-16 0-22 48Q-46 62-72 48Z", ellipse(-54, -50, 30, 27),
+                   ellipse(-78, -38, 23, 18),
                    "M-46-70L-34-94L-27-62Z"], WHITE, fill(ellipse(-94, -36, 14, 20), ROSE), edge=edge, line=3.5),
-            eye(-58, -54, 5), dots(INK, 1.8, (-91, -42)), stroke("M-90-30q10 6 18-2", INK, 2), fill(ellipse(-50, -39, 7, 5), ROSE),
+            eye(-58, -54, 5), dots(INK, 1.8, (-91, -42)), stroke("M-90-30q10 6 18-2", INK, 2),
+            fill(ellipse(-50, -39, 7, 5), ROSE),
             solid("M0 68Q6 44 52 48Q54 58 42 60Q44 70 30 69Q24 80 0 68Z", ROSE, line=3)]
 
 

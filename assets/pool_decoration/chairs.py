@@ -1,10 +1,15 @@
-"""Eight chairs, turned a little to the left. A cat fits each: the seat is at y = 30, and the feet stand at y = 74."""
+"""Eight chairs, turned a little to the left. The seat is at y = 30, and the feet stand at y = 74."""
 
 from assetkit.draw import *
 
 from assets.pool_decoration.parts import blossom, body, detail, dots, leaf, starfish, stripes
 
-SIZE = (150, 176)
+SIZE = (156, 196)
+
+
+def seated(chair):
+    """The chair shifted from its sprite's middle to lie under the cat that the scene puts on it."""
+    return at(-6, 9, chair())
 
 
 def legs(colour, width=7):
@@ -19,7 +24,8 @@ def cushion(colour, *inside):
 def deck_chair():
     sling = "M-12-60H52Q46 10 22 40H-48Q-16 14-12-60Z"
     bands = [f"M{x}-62Q{x - 5} 12 {x - 33} 42" for x in (2, 21, 40)]
-    return [ground_shadow(0, 72, 56), tube(["M-14-62L-22 20L-52 68", "M-46 38L4 66", "M44-10L58 66"], darker(WOOD), 6, 2.5),
+    return [ground_shadow(0, 72, 56), tube(["M-14-62L-22 20L-52 68", "M-46 38L4 66", "M44-10L58 66"], darker(WOOD), 6,
+                                           2.5),
             body(sling, WHITE, stroke(bands, BLUE, 10), edge=NAVY),
             tube(["M54-62L40 22L6 76", "M22 42L50 74", "M-16-61H56", "M-50 41H24"], WOOD, 6, 2.5)]
 
@@ -27,7 +33,8 @@ def deck_chair():
 def wicker():
     weave = tiled(10, 10, stroke(["M0 0L10 10", "M10 0L0 10"], WOOD, 1.6))
     fan, base = "M-16 26C-70-40-30-78 12-78S84-36 38 26Z", "M-38 40H36Q22 56 38 70Q0 82-40 70Q-24 56-38 40Z"
-    return [ground_shadow(0, 72, 52), body(base, SAND, fill(base, weave), edge=BROWN), body(fan, SAND, fill(fan, weave)),
+    return [ground_shadow(0, 72, 52), body(base, SAND, fill(base, weave), edge=BROWN),
+            body(fan, SAND, fill(fan, weave)),
             tube(fan, WOOD, 5, 2), tube(ellipse(12, -26, 20, 26), WOOD, 3, 1.5), blossom(12, -26, 14, CORAL),
             cushion(TEAL, dots(MINT, 3, (-28, 32), (-4, 36), (20, 32)))]
 
@@ -38,7 +45,8 @@ def seashell():
     return [ground_shadow(0, 72, 54), (body(lobe, ROSE if i // 2 % 2 else lighter(ROSE), edge=outline_of(PINK))
                                        for i, lobe in enumerate(lobes)),
             (body(circle(x, y, 9), WHITE) for x, y in ((-30, 66), (26, 68))),
-            body("M-54 34Q-46 68-2 68T52 34Z", ROSE, stroke([f"M{x} 40L{x * 0.6:g} 70" for x in (-34, -12, 10, 32)], PINK, 2)),
+            body("M-54 34Q-46 68-2 68T52 34Z", ROSE,
+                 stroke([f"M{x} 40L{x * 0.6:g} 70" for x in (-34, -12, 10, 32)], PINK, 2)),
             cushion(LILAC), starfish(38, 52, 12, GOLD)]
 
 
@@ -58,7 +66,8 @@ def inflatable():
 
 def throne():
     back = polygon([(-22, 26), (-30, -62), (-8, -46), (13, -74), (34, -46), (56, -62), (46, 26)], 3)
-    return [legs(GOLD, 9), body(back, GOLD), body(rect(-13, -38, 52, 62, 18), RED, dots(GOLD, 2.2, (2, -18), (24, -18), (13, -2))),
+    return [legs(GOLD, 9), body(back, GOLD), body(rect(-13, -38, 52, 62, 18), RED,
+                                                  dots(GOLD, 2.2, (2, -18), (24, -18), (13, -2))),
             (body(circle(x, y, 6), gem, line=2) for x, y, gem in ((-30, -63, SKY), (13, -76, PINK), (56, -63, SKY))),
             tube("M-22 2H-42V26", GOLD, 7, 2.5), body(rect(-48, 38, 92, 16, 6), GOLD), cushion(RED),
             tube("M48 4H32V34", GOLD, 7, 2.5), body(circle(31, 4, 7), GOLD, line=2)]
@@ -75,7 +84,7 @@ def strawberry():
 
 def bunny():
     def ear(x, tilt):
-        return at(x, -34, body(ellipse(0, -22, 13, 27), LILAC, fill(ellipse(0, -20, 6, 18), ROSE)), rotate=tilt)
+        return at(x, -32, body(ellipse(0, -22, 13, 27), LILAC, fill(ellipse(0, -20, 6, 18), ROSE)), rotate=tilt)
     return [legs(WOOD, 8), body(circle(56, 38, 11), WHITE), ear(-6, -14), ear(32, 16),
             body(ellipse(13, -8, 44, 38), LILAC, dots(ROSE, 6, (-14, -2), (38, -2))),
             stroke(["M-10-16q6-7 12 0", "M22-16q6-7 12 0", "M4 0q4 5 8-2q4 7 8 2"], INK, 2.2),

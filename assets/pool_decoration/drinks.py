@@ -54,7 +54,8 @@ def pineapple():
 
 def juice_box():
     return [straw(2, -12, WHITE), vessel("M8-12L16-17V19L8 24Z", darker(LIME), shine=0),
-            garnish("M-16-12L-8-17H16L8-12Z", lighter(LIME), edge=outline_of(LIME)), vessel(rect(-16, -12, 24, 36, 1), LIME),
+            garnish("M-16-12L-8-17H16L8-12Z", lighter(LIME), edge=outline_of(LIME)),
+            vessel(rect(-16, -12, 24, 36, 1), LIME),
             garnish("M-4 2C-16-4-13 18-4 15C5 18 8-4-4 2Z", RED), stroke("M-4 2q0-5 3-6", BROWN, 1.6)]
 
 
@@ -67,7 +68,8 @@ def milk_bottle():
 
 def rainbow_slush():
     layers = [fill(rect(-22, y, 44, 9), colour) for y, colour in ((-12, YELLOW), (-4, GREEN), (4, PURPLE))]
-    return [straw(-6, -14, ORANGE, -1), stem(), vessel("M-16-12A16 14 0 0 1 16-12Z", SKY, dots(WHITE, 1.4, (-5, -19), (5, -17))),
+    return [straw(-6, -14, ORANGE, -1), stem(),
+            vessel("M-16-12A16 14 0 0 1 16-12Z", SKY, dots(WHITE, 1.4, (-5, -19), (5, -17))),
             vessel("M-21-13H21Q16 4 0 13Q-16 4-21-13Z", GLASS, layers, edge=NAVY),
             garnish(star(17, -20, 8, rounding=1), PINK)]
 
@@ -83,7 +85,8 @@ def table():
     hem = "".join(f"Q{x - 9.5:g} {22 - (x - 9.5) ** 2 / 380:g} {x - 19} {13 - (x - 19) ** 2 / 380:g}" for x in range(76, -76, -19))
     return [ground_shadow(0, 44, 52), tube(["M0 10V26Q-6 40-30 43", "M0 26Q6 40 30 43", "M0 26V47"], PAPER, 7, 2.5),
             solid(f"M-74-18H74L76-2{hem}Z", CORAL, stripes(WHITE, 19), line=3, shine=0),
-            flat(ellipse(0, -18, 74, 17), PAPER, edge=outline_of(CORAL)), stroke(ellipse(0, -18, 62, 12), ROSE, 2, dash="1 6")]
+            flat(ellipse(0, -18, 74, 17), PAPER, edge=outline_of(CORAL)),
+            stroke(ellipse(0, -18, 62, 12), ROSE, 2, dash="1 6")]
 
 
 DRINKS = [lemonade, coconut, milkshake, pineapple, juice_box, milk_bottle, rainbow_slush, berry_jar]

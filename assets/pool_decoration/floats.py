@@ -5,30 +5,36 @@ from assetkit.draw import *
 from assets.pool_decoration.parts import (RAINBOW, blossom, body, detail, dots, eye, face, leaf, pennant, ripples,
                                           sprinkles)
 
-ROW_SIZE = (560, 130)
+ROW_SIZE = (600, 130)
 LARGE_SIZE = (190, 170)
 # (x, y, scale) of each small float. The far row leaves a gap for the centre piece.
-FAR_ROW = [(-228, 6, 0.8), (-160, -22, 0.7), (112, -22, 0.7), (196, -4, 0.78)]
+FAR_ROW = [(-228, 6, 0.8), (-160, -22, 0.7), (104, -18, 0.7), (258, 4, 0.78)]
 NEAR_ROW = [(-238, -30, 1), (-150, 10, 0.95), (-20, 26, 1), (92, 12, 0.92)]
 
 
 def pad(r):
     return [ripples(0, r * 0.3, r * 1.08),
-            at(0, r * 0.26, body(f"M0 0L{r * 0.8:g} {r * 0.6:g}A{r} {r} 0 1 1 {r} 0Z", GREEN, shine=0), scale=(1, 0.42))]
+            at(0, r * 0.26, body(f"M0 0L{r * 0.8:g} {r * 0.6:g}A{r} {r} 0 1 1 {r} 0Z", GREEN, shine=0),
+               scale=(1, 0.42))]
 
 
 def water_lily(variant):
     colour = (ROSE, WHITE, LILAC)[variant % 3]
     petal = "M0 0Q-14-14 0-32Q14-14 0 0Z"
-    return [pad(34), (at(0, 9, detail(petal, colour, edge=outline_of(PINK)), rotate=turn) for turn in (-74, 74, -20, 20, -46, 46)),
-            detail(ellipse(0, -3, 8, 6), YELLOW), at(0, 11, detail(petal, lighter(colour), edge=outline_of(PINK)), scale=(1.2, 0.5))]
+    return [pad(34), (at(0, 9, detail(petal, colour, edge=outline_of(PINK)), rotate=turn) for turn in (-74, 74, -20, 20,
+                                                                                                       -46, 46)),
+            detail(ellipse(0, -3, 8, 6), YELLOW),
+            at(0, 11, detail(petal, lighter(colour), edge=outline_of(PINK)), scale=(1.2, 0.5))]
 
 
 def frog_on_pad():
-    return [pad(72), mirrored(body(ellipse(26, 10, 15, 13), LIME)), body(ellipse(0, 2, 25, 24), LIME, fill(ellipse(0, 10, 14, 16), CREAM)),
+    return [pad(72), mirrored(body(ellipse(26, 10, 15, 13), LIME)),
+            body(ellipse(0, 2, 25, 24), LIME, fill(ellipse(0, 10, 14, 16), CREAM)),
             mirrored(detail(ellipse(17, 25, 11, 5), LIME)),
-            body([ellipse(0, -26, 32, 20), circle(-16, -44, 11), circle(16, -44, 11)], LIME, dots(ROSE, 5, (-22, -22), (22, -22))),
-            mirrored(fill(circle(16, -44, 7.5), WHITE)), eye(-16, -44), eye(16, -44), stroke("M-13-26Q0-13 13-26", INK, 2.4),
+            body([ellipse(0, -26, 32, 20), circle(-16, -44, 11), circle(16, -44, 11)], LIME,
+                 dots(ROSE, 5, (-22, -22), (22, -22))),
+            mirrored(fill(circle(16, -44, 7.5), WHITE)), eye(-16, -44), eye(16, -44),
+            stroke("M-13-26Q0-13 13-26", INK, 2.4),
             detail("M-8-48L-10-62L-4-56L0-64L4-56L10-62L8-48Z", GOLD)]
 
 
@@ -44,13 +50,16 @@ def hibiscus(variant):
 
 def garland():
     places = sorted((polar(0, 0, 56, a) for a in range(10, 370, 40)), key=lambda point: point[1])
-    return [ripples(0, 18, 80), (leaf(x, y * 0.5 + 6, 28, i * 40 + 30) for i, (x, y) in enumerate(polar(0, 0, 56, a) for a in range(30, 390, 40))),
-            (at(x, y * 0.5, hibiscus_flower((RED, WHITE, ORANGE, PINK)[i % 4]), scale=0.74) for i, (x, y) in enumerate(places))]
+    return [ripples(0, 18, 80), (leaf(x, y * 0.5 + 6, 28, i * 40 + 30) for i,
+                                 (x, y) in enumerate(polar(0, 0, 56, a) for a in range(30, 390, 40))),
+            (at(x, y * 0.5, hibiscus_flower((RED, WHITE, ORANGE, PINK)[i % 4]), scale=0.74) for i,
+             (x, y) in enumerate(places))]
 
 
 def beach_ball(variant):
     first, second, third = (RAINBOW[(variant + k) % 6] for k in (0, 2, 4))
-    return [ripples(0, 18, 30), at(0, -2, body(circle(0, 0, 24), WHITE, fill("M-6-12Q-26-6-26 14L-12 26Q-16 4-6-12Z", first),
+    return [ripples(0, 18, 30), at(0, -2, body(circle(0, 0, 24), WHITE,
+                                               fill("M-6-12Q-26-6-26 14L-12 26Q-16 4-6-12Z", first),
                                                fill("M-6-12Q6 4 6 28L24 14Q14-8-6-12Z", second),
                                                fill("M-6-12Q8-22 26-10L10-28Q0-24-6-12Z", third), edge=NAVY),
                                    detail(circle(-6, -12, 4), WHITE, edge=NAVY), rotate=variant * 35)]
@@ -58,7 +67,8 @@ def beach_ball(variant):
 
 def air_bed():
     ribs = [body(capsule(-52 + i * 19, 26, -34 + i * 19, -8, 11), colour) for i, colour in enumerate(RAINBOW)]
-    return [ripples(0, 20, 82), ribs[::-1], body(capsule(-58, 18, -42, -14, 14), WHITE, edge=NAVY), at(30, -24, beach_ball(0)[1], scale=0.9)]
+    return [ripples(0, 20, 82), ribs[::-1], body(capsule(-58, 18, -42, -14, 14), WHITE, edge=NAVY),
+            at(30, -24, beach_ball(0)[1], scale=0.9)]
 
 
 def duck(colour):
@@ -72,8 +82,10 @@ def duckling(variant):
 
 
 def captain_duck():
-    cap = [body("M-12-26Q-20-40-6-41Q10-40 2-26Z", WHITE, line=1.5, edge=NAVY), flat(rect(-16, -29, 20, 4, 2), NAVY, line=1)]
-    return [ripples(2, 40, 72), at(2, 4, duck(YELLOW), at(-4, 0, cap), flat("M-12-2L-20 4L-19-6ZL-4-6L-4 4Z", RED, line=1), scale=1.95)]
+    cap = [body("M-12-26Q-20-40-6-41Q10-40 2-26Z", WHITE, line=1.5, edge=NAVY),
+           flat(rect(-16, -29, 20, 4, 2), NAVY, line=1)]
+    return [ripples(2, 40, 72), at(2, 4, duck(YELLOW), at(-4, 0, cap),
+                                   flat("M-12-2L-20 4L-19-6ZL-4-6L-4 4Z", RED, line=1), scale=1.95)]
 
 
 def ring(colour, *inside):
@@ -82,7 +94,8 @@ def ring(colour, *inside):
 
 def doughnut(variant):
     icing = fill("M-36 4q5 12 12 6q6 10 14 4q8 8 16 0q8 6 14-3q10 4 16-8V-20H-36Z", (ROSE, BROWN, MINT)[variant % 3])
-    return [ripples(0, 13, 38), ring("#f4bd74", icing, sprinkles((-23, 0), (-14, -8), (-10, 9), (6, 10), (20, 4), (16, -8)))]
+    return [ripples(0, 13, 38), ring("#f4bd74", icing,
+                                     sprinkles((-23, 0), (-14, -8), (-10, 9), (6, 10), (20, 4), (16, -8)))]
 
 
 def flamingo():
@@ -94,7 +107,8 @@ def flamingo():
 
 
 def sunflower_head():
-    return [blossom(0, 0, 29, GOLD, BROWN, petals=12, width=0.17), body(circle(0, 0, 14), WOOD, line=2), face(0, -2, 0.45)]
+    return [blossom(0, 0, 29, GOLD, BROWN, petals=12, width=0.17), body(circle(0, 0, 14), WOOD, line=2),
+            face(0, -2, 0.45)]
 
 
 def sunflower(variant):
@@ -112,7 +126,8 @@ def turtle():
 
 def rose_bloom(x, y, colour, scale=1):
     return at(x, y, body([circle(*polar(0, 0, 11, a), 10) for a in range(18, 378, 72)], colour, line=2, shine=0),
-              stroke(["M0 0q4-2 4 3q-6 6-10-2q1-10 11-7q9 6 3 15", "M-12 4q4 10 14 9"], outline_of(colour), 1.8), scale=scale)
+              stroke(["M0 0q4-2 4 3q-6 6-10-2q1-10 11-7q9 6 3 15", "M-12 4q4 10 14 9"], outline_of(colour), 1.8),
+              scale=scale)
 
 
 def rose(variant):
@@ -123,7 +138,8 @@ def rose(variant):
 def swan():
     edge = outline_of(LILAC)
     return [ripples(0, 44, 76), leaf(30, -6, 30, -50), rose_bloom(-2, -2, RED, 0.85), rose_bloom(36, -4, PINK, 0.8),
-            rose_bloom(18, -20, ROSE, 0.8), body("M-58 24Q-20 4 30 12Q58 12 74-8Q84 56 6 56Q-62 56-58 24Z", WHITE, edge=edge),
+            rose_bloom(18, -20, ROSE, 0.8), body("M-58 24Q-20 4 30 12Q58 12 74-8Q84 56 6 56Q-62 56-58 24Z", WHITE,
+                                                 edge=edge),
             tube("M-46 28C-62 0-20-22-30-50", WHITE, 15, edge=edge), body("M-52-60L-74-48L-50-46Z", ORANGE, line=2.5),
             body(ellipse(-40, -55, 16, 14), WHITE, edge=edge), eye(-43, -57, 3),
             body("M-16 30Q10 8 56 16Q54 28 42 29Q42 40 26 39Q10 52-16 30Z", WHITE, edge=edge)]
@@ -132,13 +148,16 @@ def swan():
 def toy_boat(variant):
     hull, sail = ((RED, YELLOW), (PURPLE, ROSE), (ORANGE, MINT))[variant % 3]
     return [ripples(0, 19, 34), stroke("M0 8V-38", BROWN, 3), detail("M3-36Q22-18 24 1H3Z", WHITE, edge=NAVY),
-            detail("M-3-28L-22 1H-3Z", sail), body("M-30 5H30Q26 23 12 23H-12Q-26 23-30 5Z", hull, dots(WHITE, 2.6, (-11, 13), (0, 13), (11, 13)))]
+            detail("M-3-28L-22 1H-3Z", sail), body("M-30 5H30Q26 23 12 23H-12Q-26 23-30 5Z", hull,
+                                                   dots(WHITE, 2.6, (-11, 13), (0, 13), (11, 13)))]
 
 
 def pirate_ship():
     paw = [fill(ellipse(4, -20, 8, 6), NAVY), dots(NAVY, 3.2, (-6, -28), (0, -34), (8, -34), (14, -28))]
-    return [ripples(0, 48, 76), tube("M0 20V-58", WOOD, 4, 2), pennant(0, -56, RED), detail("M-30-40L-70 8H-34Z", YELLOW),
-            body("M-26-52H28Q44-24 30 4H-26Q-14-24-26-52Z", WHITE, stroke(["M-30-48H40", "M-30 0H40"], RED, 8), paw, edge=NAVY),
+    return [ripples(0, 48, 76), tube("M0 20V-58", WOOD, 4, 2), pennant(0, -56, RED),
+            detail("M-30-40L-70 8H-34Z", YELLOW),
+            body("M-26-52H28Q44-24 30 4H-26Q-14-24-26-52Z", WHITE, stroke(["M-30-48H40", "M-30 0H40"], RED, 8), paw,
+                 edge=NAVY),
             body("M-74 10L-40 20H34V6H68Q68 56 36 56H-30Q-58 52-74 10Z", BROWN, stroke("M-70 20L-40 28H70", GOLD, 4)),
             (detail(circle(x, 41, 5.5), SKY, edge=GOLD) for x in (-22, 4, 30))]
 

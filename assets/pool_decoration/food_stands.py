@@ -5,7 +5,7 @@ from assetkit.draw import *
 
 from assets.pool_decoration.parts import body, detail, dots, eye, leaf, pennant, puff, sprinkles, stripes
 
-SIZE = (240, 250)
+SIZE = (240, 264)
 # The stand's place is near the canvas's right edge, so it is drawn left of its picture's middle.
 SHIFT = -22
 
@@ -32,7 +32,8 @@ def awning(colour, other=WHITE, roof="M-58-82H58L77-54H-77Z"):
 
 def cone(x, y, scale, *scoops):
     wafer = "M-12 0H12L0 32Z"
-    return at(x, y, detail(wafer, SAND, stroke(["M-9 2L5 18", "M0 0L8 10", "M9 2L-5 18", "M0 0L-8 10"], WOOD, 1.3), edge=BROWN),
+    return at(x, y, detail(wafer, SAND, stroke(["M-9 2L5 18", "M0 0L8 10", "M9 2L-5 18", "M0 0L-8 10"], WOOD, 1.3),
+                           edge=BROWN),
               (at(0, -i * 15, solid("M-14 0A14 15 0 1 1 14 0Q10 6 5 2Q0 7-5 2Q-10 6-14 0Z", scoop, line=2))
                for i, scoop in enumerate(scoops)), scale=scale)
 
@@ -46,7 +47,8 @@ def ice_cream():
 
 def hot_dog(x, y, scale):
     return at(x, y, body(capsule(-26, -7, 26, -7, 10), WOOD), body(capsule(-36, -2, 36, -2, 8), "#e0583c"),
-              stroke("M-28-4" + "q4-6 8 0t8 0" * 3 + "q4-6 8 0", YELLOW, 3), body(capsule(-27, 10, 27, 10, 9), "#f4bd74"),
+              stroke("M-28-4" + "q4-6 8 0t8 0" * 3 + "q4-6 8 0", YELLOW, 3),
+              body(capsule(-27, 10, 27, 10, 9), "#f4bd74"),
               scale=scale)
 
 
@@ -61,11 +63,13 @@ def hot_dogs():
 def popcorn():
     def kernels(centres):
         return [puff(x, y, 10, CREAM if i % 2 else YELLOW, edge=WOOD) for i, (x, y) in enumerate(centres)]
-    tub = [kernels([(-13, -20), (13, -20), (0, -28), (0, -18)]), body("M-21-15H21L15 22H-15Z", WHITE, stripes(RED, 7), edge=outline_of(RED))]
+    tub = [kernels([(-13, -20), (13, -20), (0, -28), (0, -18)]),
+           body("M-21-15H21L15 22H-15Z", WHITE, stripes(RED, 7), edge=outline_of(RED))]
     return [ground_shadow(0, 100, 74), detail(rect(-56, -58, 112, 76), lighter(AQUA, 0.7), edge=STEEL),
             kernels([(x, y) for y, start in ((-8, -36), (6, -45)) for x in range(start, 46, 18)] + [(-28, -36), (4, -30), (32, -40)]),
             stroke(["M-46-26L-28-50", "M-44-14L-36-25"], WHITE, 4, 0.8), posts(GOLD)[1],
-            counter(RED, stroke(rect(-56, 32, 112, 42, 6), GOLD, 2.5), fill(star(10, 53, 15, rounding=2), YELLOW), top=GOLD),
+            counter(RED, stroke(rect(-56, 32, 112, 42, 6), GOLD, 2.5), fill(star(10, 53, 15, rounding=2), YELLOW),
+                    top=GOLD),
             body("M-72-54Q-66-78 0-80Q66-78 72-54Z", RED, dots(YELLOW, 3, *((x, -62) for x in range(-54, 55, 18)))),
             at(-30, -88, tub, rotate=-10, scale=0.92), tube("M50 84V98", GOLD, 6, 2), wheel(-38, GOLD, 27)]
 
@@ -101,23 +105,27 @@ def cupcakes():
 
 def pizza_slice(x, y, scale, turn):
     return at(x, y, body("M-22-18Q0-28 22-18L0 28Z", YELLOW, dots(RED, 4.5, (-8, -9), (8, -6), (0, 8)),
-                         dots(GREEN, 2, (1, -14), (-4, 0))), tube("M-22-19Q0-29 22-19", WOOD, 7, 2), scale=scale, rotate=turn)
+                         dots(GREEN, 2, (1, -14), (-4, 0))), tube("M-22-19Q0-29 22-19", WOOD, 7, 2), scale=scale,
+              rotate=turn)
 
 
 def pizza():
     bricks = tiled(32, 24, stroke(["M0 0H32", "M0 12H32", "M8 0V12", "M24 12V24"], CREAM, 2))
     oven = "M-62 16C-66-84 66-84 62 16Z"
     return [ground_shadow(0, 100, 80), puff(24, -102, 14), body(rect(8, -84, 22, 40, 3), STEEL),
-            body(oven, CORAL, fill(oven, bricks)), detail("M-34 16C-34-38 34-38 34 16Z", darker(BROWN, 0.5), edge=CREAM),
+            body(oven, CORAL, fill(oven, bricks)),
+            detail("M-34 16C-34-38 34-38 34 16Z", darker(BROWN, 0.5), edge=CREAM),
             fill([droplet(-12, 0, 8), droplet(12, 0, 8), droplet(0, -3, 10)], ORANGE), fill(droplet(0, 0, 5), YELLOW),
             body(ellipse(0, 8, 30, 7), YELLOW, dots(RED, 3, (-14, 7), (0, 9), (14, 7)), edge=BROWN),
-            counter(WHITE, faded(0.5, stripes(GREEN, 14), stroke(["M-70 42H70", "M-70 70H70", "M-70 98H70"], GREEN, 14)),
+            counter(WHITE, faded(0.5, stripes(GREEN, 14),
+                                 stroke(["M-70 42H70", "M-70 70H70", "M-70 98H70"], GREEN, 14)),
                     bottom=100, top=WOOD), pizza_slice(-44, -72, 1.35, -18), pizza_slice(-16, 62, 1, 20)]
 
 
 def candyfloss():
     def floss(x, y, colour, r):
-        return [detail(f"M{x - 4} {y}H{x + 4}L{x} {y + r * 2:g}Z", PAPER), puff(x, y - r * 0.3, r * 0.8, colour), puff(x, y, r, colour)]
+        return [detail(f"M{x - 4} {y}H{x + 4}L{x} {y + r * 2:g}Z", PAPER), puff(x, y - r * 0.3, r * 0.8, colour),
+                puff(x, y, r, colour)]
     lolly = [stroke("M0 0V30", WHITE, 4), body(circle(0, 0, 17), YELLOW,
                                                stroke("M0 0q5-2 4 4q-8 7-12-3q1-13 14-10q12 7 5 20", PINK, 4))]
     return [posts(LILAC), floss(-36, -18, ROSE, 19), floss(2, -16, lighter(SKY), 18), floss(38, -18, YELLOW, 17),
@@ -128,7 +136,8 @@ def candyfloss():
 
 def fish(x, y, scale, colour, turn=0):
     return at(x, y, body("M20 0L42-16Q36 0 42 16Z", darker(colour, 0.08), line=2.5),
-              body("M-34 0C-20-26 14-22 28 0C14 22-20 26-34 0Z", colour, stroke(["M-2-20q8 20 0 40", "M12-16q6 16 0 32"], WHITE, 4)),
+              body("M-34 0C-20-26 14-22 28 0C14 22-20 26-34 0Z", colour,
+                   stroke(["M-2-20q8 20 0 40", "M12-16q6 16 0 32"], WHITE, 4)),
               eye(-19, -3, 3.4), scale=scale, rotate=turn)
 
 

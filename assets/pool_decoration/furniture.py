@@ -10,7 +10,8 @@ TILE = rect(-44, -44, 88, 88, 20)
 
 def thumbnail(name, tint, drawing, height=100, shift=(0, 0)):
     centred(f"Thumb_poolDesign_{name}.png", (100, height),
-            at(*shift, flat(TILE, tint, drawing, paint=linear(lighter(tint, 0.75), lighter(tint, 0.3)), edge=darker(tint))))
+            at(*shift, flat(TILE, tint, drawing, paint=linear(lighter(tint, 0.75), lighter(tint, 0.3)),
+                            edge=darker(tint))))
 
 
 CENTRE_PIECE_SHIFTS = [(-5, 8), (0, 6), (0, 4), (0, -14), (-3, 8), (2, 8), (2, 8)]
@@ -19,7 +20,7 @@ for number, (piece, shift) in enumerate(zip(centre_pieces.CENTRE_PIECES, CENTRE_
     thumbnail(f"centerPieces{number}", SKY, at(0, 5, piece(), scale=0.385), 120, shift)
 
 for number, chair in enumerate(chairs.CHAIRS, 1):
-    centred(f"poolDesign_chairs{number}.png", chairs.SIZE, chair())
+    centred(f"poolDesign_chairs{number}.png", chairs.SIZE, chairs.seated(chair))
     thumbnail(f"chairs{number}", SAND, at(-2, 1, chair(), scale=0.5))
 
 FLOAT_SHIFTS = [0, 8, -8, -4, 4, 8, -4, -4]
@@ -27,7 +28,8 @@ for number, ((small, large), shift) in enumerate(zip(floats.FLOATS, FLOAT_SHIFTS
     centred(f"poolDesign_decorations0{number}.png", floats.ROW_SIZE, floats.row(small, floats.FAR_ROW))
     centred(f"poolDesign_decorations{number}.png", floats.ROW_SIZE, floats.row(small, floats.NEAR_ROW, 1))
     centred(f"ExtraDecoration{number}.png", floats.LARGE_SIZE, large())
-    thumbnail(f"decorations{number}", SKY, [at(4, -6, large(), scale=0.44), at(-17, 24, small(0), scale=0.6)], 110, (0, shift))
+    thumbnail(f"decorations{number}", SKY, [at(4, -6, large(), scale=0.44), at(-17, 24, small(0), scale=0.6)], 110,
+              (0, shift))
 
 for number, drink in enumerate(drinks.DRINKS, 1):
     centred(f"poolDesign_drinks{number}.png", drinks.SIZE, drink())
@@ -39,6 +41,6 @@ for number, stand in enumerate(food_stands.FOOD_STANDS, 1):
 
 for number, umbrella in enumerate(umbrellas.UMBRELLAS, 1):
     centred(f"poolDesign_umbrellas{number}.png", umbrellas.SIZE, umbrella())
-    thumbnail(f"umbrellas{number}", LILAC, at(0, 7, umbrella(), scale=(0.39, 0.42)))
+    thumbnail(f"umbrellas{number}", LILAC, at(0, 13, umbrella(), scale=(0.4, 0.48)))
 
 centred("poolDesign_table.png", (164, 116), drinks.table())

@@ -4,7 +4,7 @@ from assetkit.draw import *
 
 from assets.pool_decoration.parts import RAINBOW, body, detail, dots, eye, leaf, puff
 
-SIZE = (240, 224)
+SIZE = (240, 232)
 DOME = "M-100-44C-92-112 92-112 100-44Q0-30-100-44Z"
 
 
@@ -84,7 +84,8 @@ def rainbow():
 def kitten():
     ear = [body("M30-86L66-108Q78-90 72-68Z", SKY), fill("M46-86L64-98Q69-88 67-77Z", ROSE)]
     frill = [detail(circle(x, -39 - x * x / 1500, 9), WHITE, edge=BLUE) for x in range(-90, 91, 18)]
-    return [pole(WHITE, SKY), mirrored(ear), frill, body(DOME, SKY, stroke(["M-12-96v12", "M0-96v16", "M12-96v12"], BLUE, 4)),
+    return [pole(WHITE, SKY), mirrored(ear), frill,
+            body(DOME, SKY, stroke(["M-12-96v12", "M0-96v16", "M12-96v12"], BLUE, 4)),
             eye(-28, -66, 6), eye(28, -66, 6), detail("M-5-62H5L0-56Z", PINK),
             mirrored(stroke(["M0-56Q5-46 13-52", "M48-60l24-4", "M48-53l26 2"], NAVY, 2.2))]
 
