@@ -2,29 +2,11 @@
 
 from assetkit.draw import *
 
-from assets.common.widgets import ARROW, CROSS, HOME, TICK, embossed, glyph_button, round_button
-
-BUTTON = (84, 84)
-SWITCHED_OFF = "#a9b2c6"
+from assets.common.widgets import (ARROW, BUTTON, CROSS, HOME, TICK, effects_button, embossed, glyph_button,
+                                   music_button, round_button)
 
 GEAR = polygon([polar(0, 0, r, tooth * 45 + turn) for tooth in range(8)
                 for r, turn in ((15, -15), (21, -9), (21, 9), (15, 15))], 1.5)
-NOTES = [ellipse(-12, 13, 7, 5.5), ellipse(9, 9, 7, 5.5), "M-8 13V-14L16-20V9H13V-10L-5-5.5V13Z"]
-LOUDSPEAKER = polygon([(-20, -7), (-11, -7), (2, -18), (2, 18), (-11, 7), (-20, 7)], 2)
-
-
-def music_button(on):
-    return _switch(PINK, NOTES, on)
-
-
-def effects_button(on):
-    return _switch(PURPLE, LOUDSPEAKER, on, stroke(["M9-7Q14 0 9 7", "M15-14Q25 0 15 14"], WHITE, 4))
-
-
-def _switch(colour, glyph, on, *extra):
-    colour = colour if on else SWITCHED_OFF
-    bar = "M-20 20L20-20"
-    return round_button(colour, embossed(glyph, colour), extra, not on and [stroke(bar, WHITE, 9), stroke(bar, RED, 5)])
 
 
 def camera(colour):

@@ -4,12 +4,20 @@ Whatever stands is placed by the middle of its foot.
 """
 
 import math
+import random
 
 from assetkit.draw import *
 
 LEAF = "#5fcf72"
 LEAF_EDGE = "#37a258"
 PARTY_COLOURS = [PINK, GOLD, AQUA, LIME, LILAC, CORAL]
+
+
+def scattered(count, left, top, right, bottom, seed=0):
+    """Points strewn over a rectangle, the same in every build."""
+    chance = random.Random(seed)
+    return [(round(left + chance.random() * (right - left)), round(top + chance.random() * (bottom - top)))
+            for _ in range(count)]
 
 
 def sky(horizon=768, width=1024):

@@ -3,6 +3,8 @@
 from assetkit.draw import *
 from assetkit.svg import define
 
+BUTTON = (84, 84)
+SWITCHED_OFF = "#a9b2c6"
 BUBBLE_EDGE = "#8db6dc"
 
 
@@ -35,6 +37,22 @@ TICK = [capsule(-14, 1, -5, 11, 4.5), capsule(-5, 11, 15, -11, 4.5)]
 CROSS = [capsule(-11, -11, 11, 11, 4.5), capsule(-11, 11, 11, -11, 4.5)]
 PAW = ["M0-2C7-2 9 4 13 8C18 15 10 21 4 18Q0 17-4 18C-10 21-18 15-13 8C-9 4-7-2 0-2Z",
        ellipse(-17, -4, 4.5, 6), ellipse(-7, -14, 5, 6.5), ellipse(7, -14, 5, 6.5), ellipse(17, -4, 4.5, 6)]
+NOTES = [ellipse(-12, 13, 7, 5.5), ellipse(9, 9, 7, 5.5), "M-8 13V-14L16-20V9H13V-10L-5-5.5V13Z"]
+LOUDSPEAKER = polygon([(-20, -7), (-11, -7), (2, -18), (2, 18), (-11, 7), (-20, 7)], 2)
+
+
+def music_button(on):
+    return _switch(PINK, NOTES, on)
+
+
+def effects_button(on):
+    return _switch(PURPLE, LOUDSPEAKER, on, stroke(["M9-7Q14 0 9 7", "M15-14Q25 0 15 14"], WHITE, 4))
+
+
+def _switch(colour, glyph, on, *extra):
+    colour = colour if on else SWITCHED_OFF
+    bar = "M-20 20L20-20"
+    return round_button(colour, embossed(glyph, colour), extra, not on and [stroke(bar, WHITE, 9), stroke(bar, RED, 5)])
 
 
 def paw_print(x, y, r, colour, rotate=0, opacity=1):
