@@ -82,7 +82,8 @@ def berry_jar():
 
 def table():
     """Its top is level with the foot of a drink that stands 40 units above the table's own position."""
-    hem = "".join(f"Q{x - 9.5:g} {22 - (x - 9.5) ** 2 / 380:g} {x - 19} {13 - (x - 19) ** 2 / 380:g}" for x in range(76, -76, -19))
+    hem = "".join(f"Q{x - 9.5:g} {22 - (x - 9.5) ** 2 / 380:g} {x - 19} {13 - (x - 19) ** 2 / 380:g}"
+                  for x in range(76, -76, -19))
     return [ground_shadow(0, 44, 52), tube(["M0 10V26Q-6 40-30 43", "M0 26Q6 40 30 43", "M0 26V47"], PAPER, 7, 2.5),
             solid(f"M-74-18H74L76-2{hem}Z", CORAL, stripes(WHITE, 19), line=3, shine=0),
             flat(ellipse(0, -18, 74, 17), PAPER, edge=outline_of(CORAL)),

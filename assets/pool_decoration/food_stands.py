@@ -66,7 +66,8 @@ def popcorn():
     tub = [kernels([(-13, -20), (13, -20), (0, -28), (0, -18)]),
            body("M-21-15H21L15 22H-15Z", WHITE, stripes(RED, 7), edge=outline_of(RED))]
     return [ground_shadow(0, 100, 74), detail(rect(-56, -58, 112, 76), lighter(AQUA, 0.7), edge=STEEL),
-            kernels([(x, y) for y, start in ((-8, -36), (6, -45)) for x in range(start, 46, 18)] + [(-28, -36), (4, -30), (32, -40)]),
+            kernels([(x, y) for y, start in ((-8, -36), (6, -45)) for x in range(start, 46, 18)]),
+            kernels([(-28, -36), (4, -30), (32, -40)]),
             stroke(["M-46-26L-28-50", "M-44-14L-36-25"], WHITE, 4, 0.8), posts(GOLD)[1],
             counter(RED, stroke(rect(-56, 32, 112, 42, 6), GOLD, 2.5), fill(star(10, 53, 15, rounding=2), YELLOW),
                     top=GOLD),
