@@ -27,14 +27,16 @@ def korea():
         bars = [stroke(f"M{46 + 8 * i} -14V14", FLAG_BLACK, 5, dash="12 4" if gap else None, cap="butt")
                 for i, gap in enumerate(broken)]
         return at(0, 0, bars, rotate=turn)
-    swirl = join(fill(circle(0, 0, 30), FLAG_BLUE), fill("M-30 0A30 30 0 0 1 30 0A15 15 0 0 0 0 0A15 15 0 0 1-30 0Z", FLAG_RED))
+    swirl = join(fill(circle(0, 0, 30), FLAG_BLUE),
+                 fill("M-30 0A30 30 0 0 1 30 0A15 15 0 0 0 0 0A15 15 0 0 1-30 0Z", FLAG_RED))
     return join(at(0, 0, swirl, rotate=34), trigram(214, (0, 0, 0)), trigram(34, (1, 1, 1)), trigram(-34, (1, 0, 1)),
                 trigram(146, (0, 1, 0)))
 
 
 def india():
     spokes = [polyline([(0, 0), polar(0, 0, 17, a)]) for a in range(0, 360, 15)]
-    return join(bands(ORANGE, WHITE, FLAG_GREEN), stroke(circle(0, 0, 17), FLAG_BLUE, 2.5), stroke(spokes, FLAG_BLUE, 1))
+    return join(bands(ORANGE, WHITE, FLAG_GREEN), stroke(circle(0, 0, 17), FLAG_BLUE, 2.5),
+                stroke(spokes, FLAG_BLUE, 1))
 
 
 def britain():

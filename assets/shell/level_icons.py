@@ -50,7 +50,8 @@ def pool_and_net():
     ladder = join(tube(["M-48 20V-16Q-48-28-58-24", "M-30 14V-22Q-30-34-40-30"], SILVER, 4, line=2),
                   tube(["M-48-6L-30-11", "M-48 8L-30 3"], SILVER, 3, line=1.5))
     return join(solid(ellipse(0, 29, 66, 33), PAPER, line=3, edge="#c9a071", shine=0), water, ladder,
-                at(10, -16, net, rotate=-22), at(22, 36, leaf), sparkle(-14, -50, 13, YELLOW), sparkle(56, -4, 9, YELLOW))
+                at(10, -16, net, rotate=-22), at(22, 36, leaf), sparkle(-14, -50, 13, YELLOW),
+                sparkle(56, -4, 9, YELLOW))
 
 
 def hammer_and_spanner():
@@ -97,7 +98,8 @@ def smoothie():
     banana = solid("M-26-20Q-14 12 26 6Q28 14 20 18Q-26 30-32-18Z", YELLOW, line=2.5)
     return join(tube("M12-30L22-64L42-70", TEAL, 6, line=2.5), cream,
                 solid(polygon([(-35, -30), (35, -30), (25, 60), (-25, 60)], 8), PINK,
-                      fill("M-40 4q13-10 26 0t26 0t26 0V70H-40Z", ROSE), fill("M-40 32q13-10 26 0t26 0t26 0V70H-40Z", GOLD),
+                      fill("M-40 4q13-10 26 0t26 0t26 0V70H-40Z", ROSE),
+                      fill("M-40 32q13-10 26 0t26 0t26 0V70H-40Z", GOLD),
                       line=3.5),
                 at(-36, -28, orange), at(-36, 42, banana, scale=0.9), at(40, 42, strawberry(), rotate=14))
 
@@ -112,7 +114,8 @@ def burger_and_fries():
                   flat("M-42 4H42L22 10L10 22L-8 10Z", YELLOW, line=2), flat(rect(-41, -2, 82, 9, 4), RED, line=2),
                   flat("M-44-8H44Q50 4 36 1Q28 9 18 1Q8 9 0 1Q-10 9-18 1Q-28 9-36 1Q-50 4-44-8Z", LIME, line=2),
                   solid("M-43-8C-44-50 44-50 43-8Q0-2-43-8Z", "#f2b25c", fill(sesame, CREAM), line=3))
-    return join(solid(ellipse(0, 48, 62, 15), WHITE, line=2.5, shine=0), at(34, -6, fries, rotate=12), at(-14, 12, burger))
+    return join(solid(ellipse(0, 48, 62, 15), WHITE, line=2.5, shine=0), at(34, -6, fries, rotate=12),
+                at(-14, 12, burger))
 
 
 def puppy():
@@ -135,7 +138,8 @@ def party_dress():
     dots = tiled(20, 20, fill([circle(5, 5, 2.8), circle(15, 15, 2.8)], WHITE, 0.85))
     return join(tube("M-36-32L0-48L36-32", WOOD, 4, line=2),
                 mirrored(solid(ellipse(27, -32, 12, 10), ROSE, line=2.5, edge=outline_of(PINK), shine=0)),
-                solid(skirt, PINK, fill(skirt, dots), stroke("M-54 48Q-42 62-27 55Q-14 66 0 58Q14 66 27 55Q42 62 54 48", WHITE, 12),
+                solid(skirt, PINK, fill(skirt, dots),
+                      stroke("M-54 48Q-42 62-27 55Q-14 66 0 58Q14 66 27 55Q42 62 54 48", WHITE, 12),
                       line=3, shine=0),
                 solid("M-23-40L-11-42Q0-28 11-42L23-40L17-4H-17Z", PINK, line=3, shine=0),
                 flat(rect(-19, -9, 38, 9, 4), YELLOW, line=2), mirrored(flat("M0-5L17-15V6Z", YELLOW, line=2)),

@@ -23,13 +23,15 @@ def land():
 
 def sailing_boat():
     return join(tube("M0 0V-52", BROWN, 3, line=1), flat("M4-50Q28-30 28-6H4Z", WHITE, line=2),
-                flat("M-4-42L-24-6H-4Z", YELLOW, line=2), solid("M-30 0H32Q26 18 14 18H-14Q-26 18-30 0Z", CORAL, line=2),
+                flat("M-4-42L-24-6H-4Z", YELLOW, line=2),
+                solid("M-30 0H32Q26 18 14 18H-14Q-26 18-30 0Z", CORAL, line=2),
                 stroke("M-38 19q9-6 19 0t19 0t19 0t19 0", WHITE, 3))
 
 
 def seaside():
     return join(stroke(SHORE, "#ffe9bd", 70), flat(SHORE, SKY, paint=linear(AQUA, WATER), line=8, edge=WHITE),
-                stroke(["M880 750q8-6 16 0t16 0", "M984 664q8-6 16 0t16 0"], WHITE, 3, 0.7), at(968, 724, sailing_boat()),
+                stroke(["M880 750q8-6 16 0t16 0", "M984 664q8-6 16 0t16 0"], WHITE, 3, 0.7),
+                at(968, 724, sailing_boat()),
                 at(826, 726, starfish(), scale=0.34, rotate=20))
 
 
@@ -117,7 +119,8 @@ def van(colour, *markings):
 
 def ambulance():
     return join(flat(rect(-22, -34, 13, 10, 4), BLUE, line=2),
-                van(WHITE, fill(rect(-44, 7, 90, 6), RED), fill([rect(10, -21, 8, 24, 2), rect(2, -13, 24, 8, 2)], GREEN)))
+                van(WHITE, fill(rect(-44, 7, 90, 6), RED),
+                    fill([rect(10, -21, 8, 24, 2), rect(2, -13, 24, 8, 2)], GREEN)))
 
 
 def camper():
@@ -128,13 +131,15 @@ def camper():
 
 def ice_cream():
     return join(flat("M-11-2L0 28L11-2Z", "#f2b25c", stroke(["M-8 4L5 14", "M8 4L-4 15"], BROWN, 1.2), line=2),
-                solid([circle(0, -11, 13), rect(-14, -7, 28, 9, 4)], ROSE, line=2), flat(circle(0, -26, 4), RED, line=1.5))
+                solid([circle(0, -11, 13), rect(-14, -7, 28, 9, 4)], ROSE, line=2),
+                flat(circle(0, -26, 4), RED, line=1.5))
 
 
 def little_parasol():
     canopy = "M-38 6Q-32-22 0-24Q32-22 38 6Q28 0 19 6Q10 0 0 6Q-10 0-19 6Q-28 0-38 6Z"
     return join(tube("M0-27V30", PAPER, 3, line=1.5),
-                solid(canopy, PINK, fill(["M0-24Q-16-14-19 8H0Z", "M0-24Q16-14 19 8H40Q36-24 0-24Z"], WHITE), line=2, shine=0))
+                solid(canopy, PINK, fill(["M0-24Q-16-14-19 8H0Z", "M0-24Q16-14 19 8H40Q36-24 0-24Z"], WHITE), line=2,
+                      shine=0))
 
 
 def bone():

@@ -27,7 +27,8 @@ def lark():
 
 
 def _ring_with_ears():
-    ear = flat(polygon([(6, -28), (32, -56), (34, -14)], 6), GOLD, fill(polygon([(17, -28), (28, -42), (29, -22)]), ROSE),
+    ear = flat(polygon([(6, -28), (32, -56), (34, -14)], 6), GOLD,
+               fill(polygon([(17, -28), (28, -42), (29, -22)]), ROSE),
                line=5, edge=LETTER_EDGE)
     return at(0, -28, mirrored(ear), stroke(circle(0, 0, 24), LETTER_EDGE, 34), swim_ring(35, 13, line=1))
 

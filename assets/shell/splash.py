@@ -10,7 +10,8 @@ from assets.shell.logo import logo, play_button
 
 
 def balloon(x, y, colour, tilt):
-    return at(x, y, stroke("M0 44Q-10 80 2 110T0 170", WHITE, 2), flat(polygon([(0, 38), (7, 50), (-7, 50)]), colour, line=2),
+    return at(x, y, stroke("M0 44Q-10 80 2 110T0 170", WHITE, 2),
+              flat(polygon([(0, 38), (7, 50), (-7, 50)]), colour, line=2),
               solid("M0 42C-50 20-42-42 0-42C42-42 50 20 0 42Z", colour, line=2.5), rotate=tilt)
 
 
@@ -25,7 +26,8 @@ def meadow():
 
 
 def paddling_pool():
-    water = flat(ellipse(0, 0, 138, 40), AQUA, stroke(["M-100 6q12-8 24 0t24 0", "M40 20q12-8 24 0t24 0"], WHITE, 3, 0.8),
+    water = flat(ellipse(0, 0, 138, 40), AQUA, stroke(["M-100 6q12-8 24 0t24 0", "M40 20q12-8 24 0t24 0"], WHITE, 3,
+                                                      0.8),
                  paint=linear(WATER, AQUA), edge=outline_of(PINK))
     return join(ground_shadow(0, 36, 176, 44), solid(ellipse(0, 18, 166, 56), GOLD, shine=0),
                 solid(ellipse(0, 0, 166, 56), PINK, shade=0.4), water)
@@ -50,7 +52,8 @@ def loading_backdrop():
     bubbles = [soap_bubble(x, y, 8 + x % 20) for x, y in scattered(30, 0, 0, *CANVAS)]
     heads = [at(272 + 160 * i, 420, sticker(head(coat, eyes="happy"), border=10), scale=0.45, rotate=8 - i % 2 * 16)
              for i, coat in enumerate(COATS)]
-    return join(fill(rect(0, 0, *CANVAS), linear(AQUA, WATER)), at(512, 384, sunburst(700, opacity=0.12)), bubbles, heads)
+    return join(fill(rect(0, 0, *CANVAS), linear(AQUA, WATER)), at(512, 384, sunburst(700, opacity=0.12)), bubbles,
+                heads)
 
 
 picture("splash_pellucor_landscape.png", CANVAS, welcome())

@@ -33,7 +33,8 @@ def parasol(x, y):
 def deck():
     rows = [f"M0 {DECK_TOP + depth}H1024" for depth in (22, 52, 90, 138, 198, 270, 356)]
     columns = [f"M{x} {DECK_TOP}L{512 + (x - 512) * 2.1:g} 768" for x in range(-32, 1100, 68)]
-    return join(fill(rect(0, DECK_TOP, 1024, 768 - DECK_TOP), linear("#ffeed2", SAND)), stroke(rows + columns, "#f3cd98", 2),
+    return join(fill(rect(0, DECK_TOP, 1024, 768 - DECK_TOP), linear("#ffeed2", SAND)),
+                stroke(rows + columns, "#f3cd98", 2),
                 fill(rect(0, DECK_TOP, 1024, 7), SHADOW, 0.07))
 
 
