@@ -3,6 +3,8 @@
 `side` is -1 for the limb on the left of the picture and 1 for the one on the right.
 """
 
+from collections import namedtuple
+
 from assetkit.draw import *
 
 from .coats import fading, furry, rim, stripe
@@ -13,7 +15,18 @@ WAIST = (0, -340)
 SHOULDER = (58, -466)
 UPPER_ARM, FOREARM = 84, 86  # shoulder to elbow, and elbow to the middle of the paw
 RESTING_ARM = (31, 15)        # degrees out from hanging straight down, for each of the two
-TAIL_JOINTS = ((56, -312), (124, -262), (178, -316))
+
+# A tail's three pieces: where each starts, its curve from there and its tabby rings (x, y, turn); and its pale tip.
+Tail = namedtuple("Tail", "joints curves rings tip")
+RAISED_TAIL = Tail(((56, -312), (124, -262), (178, -316)),
+                   ("Q84-264 124-262", "Q172-262 178-316", "C181-350 162-378 182-410"),
+                   ([(100, -267, 112)], [(136, -263, 80), (166, -282, 36)], [(177, -340, 0)]),
+                   "M174-382Q174-397 182-410")
+# Carried below the paws, it hides nothing on the shelves that a customer stands in front of.
+LOW_TAIL = Tail(((56, -300), (100, -168), (152, -126)),
+                ("Q82-236 100-168", "Q113-122 152-126", "C184-130 190-170 180-212"),
+                ([(94, -190, 164)], [(115, -140, 134), (142, -126, 90)], [(177, -146, 34)]),
+                "M185-184Q184-198 180-212")
 
 TORSO = ("M0-530C24-530 30-498 58-492C76-486 73-452 80-422C88-394 99-368 99-334C99-286 50-272 0-272"
          "C-50-272-99-286-99-334C-99-368-88-394-80-422C-73-452-76-486-58-492C-30-498-24-530 0-530Z")
@@ -91,19 +104,17 @@ def arm(coat, side, angles=RESTING_ARM, pads=False):
     return upper[0], (lower[0], upper[1]), lower[1]
 
 
-def tail_pieces(coat):
+def tail_pieces(coat, shape=RAISED_TAIL):
     """The (outline, fur) of each of the tail's three pieces, root first. All outlines go behind all fur."""
-    (x0, y0), (x1, y1), (x2, y2) = TAIL_JOINTS
-    spines = [f"M{x0} {y0}Q84 -264 {x1} {y1}", f"M{x1} {y1}Q172 -262 {x2} {y2}", f"M{x2} {y2}C181-350 162-378 182-410"]
-    rings = [[(100, -267, 112)], [(136, -263, 80), (166, -282, 36)], [(177, -340, 0)]]
+    spines = [f"M{x} {y}{curve}" for (x, y), curve in zip(shape.joints, shape.curves)]
     tip_colour = coat.mark if coat.markings in ("patched", "spotted") else coat.pale
-    tip = stroke("M174-382Q174-397 182-410", tip_colour, 42)
+    tip = stroke(shape.tip, tip_colour, 42)
 
     def piece(spine, marks, is_last):
         bands = coat.markings == "tabby" and [at(x, y, fill(rect(-21, -6, 42, 12, 4), coat.mark), rotate=turn)
                                               for x, y, turn in marks]
         return stroke(spine, coat.edge, 50.4), join(stroke(spine, coat.fur, 42), bands, is_last and tip)
-    return [piece(spine, marks, spine is spines[-1]) for spine, marks in zip(spines, rings)]
+    return [piece(spine, marks, spine is spines[-1]) for spine, marks in zip(spines, shape.rings)]
 
 
 def tail(coat):

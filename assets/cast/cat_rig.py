@@ -32,10 +32,10 @@ def on_head(*content):
     return at(*body.HEAD, content)
 
 
-def standing_rig(coat, dressed=True, origin=STANDING_ORIGIN, **options):
+def standing_rig(coat, dressed=True, origin=STANDING_ORIGIN, tail=body.RAISED_TAIL, **options):
     """A standing cat with no motions yet. `options` are those of `Rig`."""
     rig = Rig(origin, **options)
-    _add_trunk(rig, coat, ground=(0, 0))
+    _add_trunk(rig, coat, ground=(0, 0), tail=tail)
     rig.slot("Legs", "Hips", body.legs(coat), before="Torso")
     if dressed:
         rig.slot("Shorts", "Hips", swimwear.shorts(coat), after="Torso")
@@ -86,14 +86,14 @@ def add_head(rig, coat, parent, ornament=True):
     rig.slot("Brows", "Features", {kind: on_head(face.eyebrows(coat, kind)) for kind in face.BROWS})
 
 
-def _add_trunk(rig, coat, ground):
+def _add_trunk(rig, coat, ground, tail=body.RAISED_TAIL):
     rig.bone("Body", "root", ground)
     rig.bone("Hips", "Body", body.WAIST)
     rig.bone("Chest", "Hips", body.WAIST)
     tail_bones = ["Tail1", "Tail2", "Tail3"]
-    for bone, parent, joint in zip(tail_bones, ["Hips", *tail_bones], body.TAIL_JOINTS):
+    for bone, parent, joint in zip(tail_bones, ["Hips", *tail_bones], tail.joints):
         rig.bone(bone, parent, joint)
-    for suffix, pieces in zip(("_Back", ""), zip(*body.tail_pieces(coat))):
+    for suffix, pieces in zip(("_Back", ""), zip(*body.tail_pieces(coat, tail))):
         for bone, piece in zip(tail_bones, pieces):
             rig.slot(bone + suffix, bone, piece)
     rig.slot("Torso", "Chest", body.torso(coat))

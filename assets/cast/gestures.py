@@ -6,7 +6,7 @@
 
 from assetkit.rig import held, pulse, wave
 
-from .body import RESTING_ARM
+from .body import LOW_TAIL, RESTING_ARM
 from .cat import ARMS
 from .cat_rig import SIDES
 
@@ -239,6 +239,16 @@ def drink(m):
     ears(m, lambda side: pulse(5 * side, 5))
 
 
+def _droop_tail(m):
+    if m.rig.bones["Tail2"].pivot == LOW_TAIL.joints[1]:
+        m.turn("Tail2", 34)
+        m.turn("Tail3", 50)
+    else:
+        m.stretch("Tail1", y=-2)  # upside down, it hangs
+        m.turn("Tail1", 32)
+        m.turn("Tail2", 16)
+
+
 def mope(m, way=None):
     """Sad from start to end, looking ahead or "left", "right" or "down". The body keeps still."""
     gaze = f"sad_{way}" if way else "sad"
@@ -248,9 +258,7 @@ def mope(m, way=None):
     m.move("Mouth", x=wave(0.8, 8))
     m.turn("Head", wave(1.2))
     ears(m, lambda side: {0: 24 * side, 0.6: 30 * side, 1: 24 * side})
-    m.stretch("Tail1", y=-2)  # upside down, it hangs
-    m.turn("Tail1", 32)
-    m.turn("Tail2", 16)
+    _droop_tail(m)
     m.show("Tear", {0: None, 0.1: "Tear", 0.8: None})
     m.move("Tear", y={0.3: 0, 0.8: 38, 1: 0})
     swelling = {0.1: -0.8, 0.3: 0, 0.7: 0, 0.8: -0.6, 1: -0.8}

@@ -2,6 +2,7 @@
 
 from functools import partial
 
+from .body import LOW_TAIL
 from .cat import COATS
 from .cat_rig import add_sore_eyes, seated_rig, standing_rig
 from .gestures import (blink, cheer, clap, delight, drink, eat, explain, fly, grin, idle, look, look_around, mope,
@@ -61,7 +62,7 @@ def save(rig, name, motions):
 
 
 for number, (coat, (seated_name, mouth_x, mouth_y)) in enumerate(zip(COATS, SEATS), 1):
-    standing = standing_rig(coat)
+    standing = standing_rig(coat, tail=LOW_TAIL)
     add_sore_eyes(standing)
     save(standing, f"Cat_Character_{number}_{coat.name}", SHARED + STANDING)
     save(seated_rig(coat, (-mouth_x, mouth_y - MOUTH_HEIGHT), resolution=0.6), seated_name, SHARED + SEATED)

@@ -117,4 +117,4 @@ for number, ornament in enumerate([vase, pencil_pot, register_book, tea_cup], 1)
 centred("dumy_for_intersect.png", (40, 200), fill(rect(-20, -100, 40, 200), WHITE, 0.5))
 
 # The game mirrors the bubble, and shows the wish 26 above its middle. It is small, to leave the top shelf in view.
-centred("hidden_dialogBox.png", (160, 190), at(-3, -26, thought_bubble(128, 122, tail=(-1, 1))))
+centred("hidden_dialogBox.png", (160, 190), at(1, -26, thought_bubble(134, 124, tail=(-1, 1))))

@@ -15,7 +15,7 @@ THINGS = [
     (mitten, 60, 66), (rattle, 56, 66), (wrist_watch, 54, 66), (necklace, 58, 68),
     (baby_bottle, 36, 76), (comb, 36, 76), (ice_cream, 36, 78),
     (hand_bell, 46, 62), (mobile_phone, 46, 62), (ring, 46, 60),
-    (handbag, 108, 82, -16), (picnic_basket, 116, 82, -18), (roller_skate, 112, 82, -18),
+    (handbag, 84, 82, -4), (picnic_basket, 92, 82, -6), (roller_skate, 102, 82, -13),
     (flipper, 54, 82), (dice, 50, 50), (balloon, 50, 90), (toy_fish, 70, 46),
     (sunflower, 50, 68), (bunny, 50, 70), (trophy, 54, 66), (paint_palette, 82, 68, -2),
 ]
@@ -25,7 +25,7 @@ SHADOWS = {
     "tube_sedow": (60, 0), "umbrela _sedow": (44, -24), "ball_01 sedow": (48, 0), "camra_sedow": (66, 0),
     "glasses_01_sedow": (60, -18), "glasses_02_sedow": (64, -22), "glasses_03_sedow": (54, -28),
     "towel_sedow": (42, 0), "Shampoo_01_sedow": (28, 0), "maskGreen_sedow": (36, 0),
-    "bag_01_sedow": (74, -16), "bag_02_sedow": (68, -18), "bag_03_sedow": (62, -18),
+    "bag_01_sedow": (74, -4), "bag_02_sedow": (68, -6), "bag_03_sedow": (62, -13),
 }
 
 
