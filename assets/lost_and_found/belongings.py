@@ -13,7 +13,8 @@ def umbrella():
 def dress():
     return [mirrored(body(circle(14, -24, 7), PINK, shine=0)),
             body("M-12-31Q0-22 12-31L10-8Q24 10 28 28Q0 38-28 28Q-24 10-10-8Z", PINK,
-                 dots(WHITE, 2.4, (-8, 6), (6, 4), (-16, 18), (0, 16), (15, 17)), stroke("M-28 28Q0 38 28 28", WHITE, 9)),
+                 dots(WHITE, 2.4, (-8, 6), (6, 4), (-16, 18), (0, 16), (15, 17)),
+                 stroke("M-28 28Q0 38 28 28", WHITE, 9)),
             part(rect(-11, -11, 22, 6, 2), YELLOW)]
 
 

@@ -40,7 +40,8 @@ def football():
 
 
 def wool():
-    return [stroke("M8 23Q22 31 28 22", PURPLE, 2.6), rod("M-22-25L14 12", SILVER, 2), part(circle(-23, -26, 3.4), GOLD),
+    return [stroke("M8 23Q22 31 28 22", PURPLE, 2.6), rod("M-22-25L14 12", SILVER, 2),
+            part(circle(-23, -26, 3.4), GOLD),
             body(circle(-1, 3, 24), PURPLE, stroke(["M-24-4Q0-2 12 26", "M-22 5Q-4 8 3 28", "M-18 14Q-9 17-6 28",
                                                     "M-10-3Q-2-16 10-20", "M-1 2Q6-10 18-13", "M6 10Q12-1 23-3"],
                                                    LILAC, 2))]
@@ -82,7 +83,8 @@ def paint_palette():
 
 def rattle():
     return at(0, 0, rod("M0-4V16", YELLOW, 5), rod(circle(0, 22, 6), PINK, 3),
-              body(circle(0, -13, 16), SKY, stroke("M-17-13H17", WHITE, 9), dots(PINK, 2.4, (-9, -13), (0, -13), (9, -13))),
+              body(circle(0, -13, 16), SKY, stroke("M-17-13H17", WHITE, 9),
+                   dots(PINK, 2.4, (-9, -13), (0, -13), (9, -13))),
               mirrored(part("M0 6L9 2V11Z", PINK)), rotate=20)
 
 
@@ -94,8 +96,8 @@ def ice_cream():
 
 def hand_bell():
     return [rod("M0-10V-20", BROWN, 4.5), part(circle(0, 19, 4), ORANGE),
-            body("M-19 16Q-12 10-12 0Q-11-11 0-11Q11-11 12 0Q12 10 19 16Q0 20-19 16Z", GOLD), mirrored(
-                part("M0-11L9-16V-7Z", RED))]
+            body("M-19 16Q-12 10-12 0Q-11-11 0-11Q11-11 12 0Q12 10 19 16Q0 20-19 16Z", GOLD),
+            mirrored(part("M0-11L9-16V-7Z", RED))]
 
 
 def dice():

@@ -73,8 +73,8 @@ def gaping(outline, colour, trim):
 def intro():
     """Two cats and a bag being packed, for those who cannot read the words."""
     outline, colour, _, trim = suitcase()
-    cats = [at(x, 306, standing_cat(coat, ["wave", "down"], eyes="happy", mouth="laugh", tilt=6), scale=0.52, flip=x > 0)
-            for x, coat in [(-196, BROWN_CAT), (196, WHITE_CAT)]]
+    cats = [at(x, 306, standing_cat(coat, ["wave", "down"], eyes="happy", mouth="laugh", tilt=6),
+               scale=0.52, flip=x > 0) for x, coat in [(-196, BROWN_CAT), (196, WHITE_CAT)]]
     things = [at(-62, -44, beach_ball()), at(64, -48, sun_hat(), rotate=20), at(2, -54, teddy(), scale=1.25)]
     return panel(680, 440, at(0, 60, sunburst(460, GOLD, opacity=0.2)), fill(rect(-340, 150, 680, 80), SAND), cats,
                  at(0, 86, gaping(outline, colour, trim), things, front_wall(outline, colour, trim)),

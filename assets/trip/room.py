@@ -44,7 +44,8 @@ def sofa():
     cloth = "#ffb9b0"
     buttons = fill([circle(x, 446, 3) for x in (28, 82, 136)], darker(cloth, 0.14))
     return [ground_shadow(84, 558, 112, 10), foot(8, 544), foot(160, 544),
-            plain(rect(-10, 418, 186, 100, 24), cloth, buttons), plain(rect(-16, 504, 196, 42, 10), darker(cloth, 0.05)),
+            plain(rect(-10, 418, 186, 100, 24), cloth, buttons),
+            plain(rect(-16, 504, 196, 42, 10), darker(cloth, 0.05)),
             [plain(rect(x, 482, 78, 30, 11), lighter(cloth, 0.3)) for x in (4, 82)],
             [plain(rect(x, 462, 28, 80, 14), cloth) for x in (-20, 156)]]
 
@@ -64,7 +65,8 @@ def desk():
     cloth = "#fff3c9"
     checks = tiled(44, 26, fill([rect(0, 0, 22, 26), rect(0, 0, 44, 13)], "#ffd98a", 0.35), transform="skewX(-12)")
     hem = "M440 628H1040V668" + "q-20 22-40 0" * 15 + "Z"
-    return [plain(rect(462, 640, 580, 140), PINE), [drawer(x, 694, 168, 58, lighter(PINE, 0.3)) for x in (480, 662, 844)],
+    return [plain(rect(462, 640, 580, 140), PINE),
+            [drawer(x, 694, 168, 58, lighter(PINE, 0.3)) for x in (480, 662, 844)],
             plain(hem, "#ffe08f", [paw_print(x, 652, 10, WHITE) for x in range(500, 1024, 80)]),
             plain(polygon([(478, 548), (1040, 548), (1040, 632), (438, 632)], 8), cloth,
                   fill(rect(430, 540, 620, 100), checks))]
