@@ -43,7 +43,9 @@ def eat_melon(m):
 
 
 def kitten():
-    rig = seated_rig(WHITE_CAT, origin=(-20, -215), scale=(0.44, 0.44), resolution=0.62)
+    """It sits on the rim of the pool, low enough for its ears to clear the title."""
+    rig = seated_rig(WHITE_CAT, origin=(0, -335), scale=(0.41, 0.41), resolution=0.55)
+    rig.slot("Shadow", "root", ground_shadow(10, -256, 150, 26), before="Tail1_Back")
     rig.bones["Head"].scale = (1.2, 1.2)
     rig.bone("Melon", "Chest", MELON)
     rig.slot("Melon", "Melon", {"whole": melon(0), "bitten": melon(2), "nibbled": melon(5)}, after="Brows")
@@ -54,7 +56,8 @@ def kitten():
 
 def clapper():
     coat = coat_of("#ffd45c", iris=SKY, outfit="stripes").but(mark="#f2a93b", edge="#b06f22")
-    rig = standing_rig(coat, origin=(0, 0), scale=(0.6 * WIDENED, 0.6), resolution=0.6)
+    rig = standing_rig(coat, origin=(36, 0), scale=(0.6 * WIDENED, 0.6), resolution=0.6)
+    rig.slot("Shadow", "root", ground_shadow(0, -6, 150, 26), before="Tail1_Back")
     rig.bones["Head"].scale = (1.2, 1.2)
     perform(rig, "Idle_EB", 2.6, idle, blink)
     perform(rig, "Clap", 2.5, partial(clap, claps=5), partial(wag, cycles=5))
