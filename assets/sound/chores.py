@@ -63,7 +63,7 @@ def saw():
 @loop("screwdriver.mp3")
 def screwdriver():
     ratchet = series(0.036, [knock(METAL, 1100 + 45 * tooth, 0.035) for tooth in range(7)])
-    return (ratchet.at(0.01) + squeak(0.13, 900, 1250).at(0.25) * 0.25).wrapped(0.42)
+    return (ratchet.at(0.01) + squeak(0.18, 900, 1250).at(0.25) * 0.25).wrapped(0.42)
 
 
 @effect("cable joint.mp3", Kind.STEADY, within=0.45)

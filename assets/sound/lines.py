@@ -3,8 +3,8 @@
 from assetkit.sounds import lines
 from assetkit.speech import Speaker
 
-GUIDE = Speaker(semitones=2.5, throat=0.44)
-CAT = Speaker(semitones=5, throat=0.41)
+GUIDE = Speaker(semitones=2, throat=0.465)
+CAT = Speaker(semitones=4, throat=0.455)
 
 # Praise and gentle correction, heard in many levels.
 lines(GUIDE, {

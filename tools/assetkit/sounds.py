@@ -4,14 +4,13 @@ import functools
 import hashlib
 import math
 import sys
-from array import array
 from dataclasses import dataclass
 from enum import Enum
 from pathlib import Path
 
-from . import speech
-from .catalogue import AssetError, register, run_tool
-from .synth import RATE, Sound, chance, count
+from . import mp3, speech
+from .catalogue import AssetError, register
+from .synth import Sound, chance, count
 
 CEILING = 0.7  # Leaves room for the encoder's overshoot and for the other sounds of the mix.
 LONGEST_LINE = 3.0
@@ -75,7 +74,7 @@ def _decorator(cue):
 
 
 def _register(cue, recipe, make):
-    shapers = ["sounds.py", "synth.py"] + (["speech.py"] if cue.words else ["foley.py", "music.py"])
+    shapers = ["sounds.py", "synth.py", "mp3.py"] + (["speech.py"] if cue.words else ["foley.py", "music.py"])
     kit = [_digest(Path(__file__).with_name(name)) for name in shapers]
     register([cue.name], (cue, recipe, kit), lambda folder: _produce(cue, make, folder / cue.name))
     cues.append(cue)
@@ -91,10 +90,8 @@ def _produce(cue, make, path):
     sound = make() if cue.loops else make().trimmed()
     if cue.within and sound.seconds > cue.within:
         raise AssetError(f"lasts {sound.seconds:.2f} s, but is cut off after {cue.within} s")
-    samples = array("h", (round(x * 32767) for x in _levelled(sound, cue.kind.value).samples))
-    # Written to a file, lame adds the header that tells a decoder the exact length; without it loops have a gap.
-    run_tool("lame", "--quiet", "-r", "-s", RATE / 1000, "-m", "m", "--resample", RATE / 1000, "--noreplaygain",
-             "-b", 160 if cue.loops else 80, "--scale", 1, "-", path, stdin=samples.tobytes())
+    write = mp3.write_loop if cue.loops else mp3.write
+    write(path, _levelled(sound, cue.kind.value).samples)
 
 
 def _levelled(sound, target):

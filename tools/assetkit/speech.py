@@ -11,17 +11,17 @@ from .synth import RATE, Sound
 
 VOICE_FILE = "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice"
 
-EASY_PACE = 0.88
+EASY_PACE = 0.84
 FASTEST_PACE = 1.1
 SENTENCE_GAP = 0.14
 LONE_WORD_PACE = 0.85  # "Wow!" is drawn out.
-LILT = 1.5  # The voice's own melody is that of reading aloud; talking to a child swings wider.
+LILT = 1.3  # The voice's own melody is that of reading aloud; talking to a child swings wider.
 
 
 @dataclass(frozen=True)
 class Speaker:
     semitones: float
-    throat: float  # The voice's own is 0.45; less sounds smaller.
+    throat: float  # The voice's own is 0.45; less sounds smaller, and is soon harder to understand.
 
 
 def speak(words, speaker, within):
@@ -51,4 +51,4 @@ def _voiced(label, speaker, pace):
     run_tool("hts_engine", "-m", VOICE_FILE, "-r", pace, "-fm", speaker.semitones, "-a", speaker.throat, "-jf", LILT,
              "-b", 0.1, "-g", -9, "-ow", wave, label)
     raw = run_tool("sox", wave, "-t", "f32", "-", "highpass", 110, "equalizer", 3000, "1q", 3, "rate", RATE)
-    return Sound(array("f", raw)).trimmed(floor=0.01)
+    return Sound(array("f", raw)).trimmed(floor=0.005)
