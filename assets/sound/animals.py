@@ -45,7 +45,8 @@ def cat_sad():
 
 @effect("Character 1_Wink.mp3", Kind.ANIMAL)
 def cat_winks():
-    return trill(0.2, 430, 520, 680) * 0.7 + mew(0.26, 700, 860, 1000).at(0.17) + knock(GLASS, 2093, 0.4).at(0.4) * 0.25
+    twinkle = knock(GLASS, 2093, 0.4)
+    return trill(0.2, 430, 520, 680) * 0.7 + mew(0.26, 700, 860, 1000).at(0.17) + twinkle.at(0.4) * 0.25
 
 
 @effect("Character 1_Eating.mp3", Kind.ANIMAL)

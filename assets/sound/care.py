@@ -53,7 +53,8 @@ def bandage_wound():
 
 @effect("new plaster joint put.mp3")
 def cast_fitted():
-    return rustle(0.25, 1200) * 0.6 + (knock(WOOD, 392) + thump(220) * 0.6).at(0.2) + play(MARIMBA, "e g", 0.4).at(0.32) * 0.6
+    snug = knock(WOOD, 392) + thump(220) * 0.6
+    return rustle(0.25, 1200) * 0.6 + snug.at(0.2) + play(MARIMBA, "e g", 0.4).at(0.32) * 0.6
 
 
 @loop("color draw.mp3")

@@ -10,7 +10,8 @@ def shards(seconds, number):
 @effect("chair break.mp3", within=0.5)
 def chair_breaks():
     snap = crackle(0.07, 9, 900, 2600) + knock(WOOD, 310, 0.15)
-    return creak(0.15, 130, 220) * 0.5 + snap.at(0.12) + series(0.08, [knock(WOOD, 430), knock(WOOD, 370)]).at(0.28) * 0.5
+    clatter = series(0.08, [knock(WOOD, 430), knock(WOOD, 370)])
+    return creak(0.15, 130, 220) * 0.5 + snap.at(0.12) + clatter.at(0.28) * 0.5
 
 
 @effect("speaker break.mp3", within=0.5)
@@ -63,7 +64,8 @@ def saw():
 @loop("screwdriver.mp3")
 def screwdriver():
     ratchet = series(0.036, [knock(METAL, 1100 + 45 * tooth, 0.035) for tooth in range(7)])
-    return (ratchet.at(0.01) + squeak(0.18, 900, 1250).at(0.25) * 0.25).wrapped(0.42)
+    thread = rasp(0.52, 100, 1400).blended(0.42)
+    return (ratchet.at(0.01) + squeak(0.18, 900, 1250).at(0.25) * 0.25).wrapped(0.42) + thread * 0.1
 
 
 @effect("cable joint.mp3", Kind.STEADY, within=0.45)

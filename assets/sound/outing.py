@@ -67,7 +67,8 @@ def straw():
 
 @effect("eating.mp3", within=1.0)
 def crunching():
-    return series(0.3, [crackle(0.14, 18, pitch, pitch * 2.6, 1.6) + thump(210, 0.1) * 0.4 for pitch in (1200, 950, 750)])
+    bites = [crackle(0.14, 18, pitch, pitch * 2.6, 1.6) + thump(210, 0.1) * 0.4 for pitch in (1200, 950, 750)]
+    return series(0.3, bites)
 
 
 @effect("Glass put in bin.mp3", within=0.5)

@@ -25,11 +25,11 @@ def sunny_morning():
 
     shuffle = {MARACAS: "x.xxx.xx", RIM: "..x...x."}
     return looped([
-        Part(MARIMBA, question + rest(16) + answer, 118),
-        Part(FLUTE, rest(8) + answer + rest(8) + answer, 78),
+        Part(MARIMBA, question + rest(16) + answer, 106),
+        Part(FLUTE, rest(8) + answer + rest(8) + answer, 94),
         Part(CLARINET, rest(16) + wander + rest(8), 84),
         Part(CELESTA, echoes * 2 + rest(8) + echoes, 72),
-        Part(VIBRAPHONE, rest(24) + descant, 66),
+        Part(VIBRAPHONE, rest(24) + descant, 86),
         Part(NYLON_GUITAR, accompany(chords, "{r}{f}{c}{f}/{o}{f}{c}{t}", 50), 76),
         Part(STRINGS, rest(16) + accompany(wander_chords + answer_chords, "{c}4/{c}4", 55), 50),
         Part(UPRIGHT_BASS, accompany(chords, "{r}3{r}/{f}2{r}2", 36), 84),
@@ -58,11 +58,11 @@ def pool_party():
     drums = [groove, groove | {MARACAS: "xxxxxxxx"}, groove | {HAND_CLAP: "..x...x.", TAMBOURINE: "x...x..."},
              {KICK: "x...x...", HAND_CLAP: "..xx..x.", MARACAS: "xxxxxxxx"}]
     return looped([
-        Part(STEEL_DRUM, tune * 2 + chorus + rest(8), 100),
-        Part(MARIMBA, rest(8) + second + rest(8) + interlude, 116),
+        Part(STEEL_DRUM, tune * 2 + chorus + rest(8), 124),
+        Part(MARIMBA, rest(8) + second + rest(8) + interlude, 100),
         Part(FLUTE, rest(16) + chorus + rest(8), 66),
         Part(BRASS, rest(16) + accompany(chorus_chords, "{c}z2{c}/z2{c}z", 57) + rest(8), 62),
-        Part(CLEAN_GUITAR, accompany(chords, "z{c}z{c}/z{c}z{c}", 57), 66),
+        Part(CLEAN_GUITAR, accompany(chords, "z{c}z{c}/z{c}z{c}", 57), 76),
         Part(FINGER_BASS, accompany(chords, "{r}2z{t}/z{f}{o}{f}", 36), 86),
         Part(DRUMS, "".join(beat(7, section) + fill for section in drums), 78),
     ], tempo=126)

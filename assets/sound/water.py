@@ -18,7 +18,7 @@ def lapping(seconds):
 
 @loop("Water Splash.mp3", Kind.AMBIENCE)
 def paddling():
-    splashes = arrange((start, splash(0.8, pitch)) for start, pitch in ((0.5, 1300), (2.1, 1600), (3.0, 1100), (4.7, 1450)))
+    splashes = arrange((start, splash(0.8, between(1100, 1600))) for start in (0.5, 2.1, 3.0, 4.7))
     return (lapping(6) + splashes * 0.6).wrapped(6) + stream(6, 900, 500, 1600, 9) * 0.2
 
 

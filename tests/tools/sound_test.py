@@ -2,6 +2,7 @@
 
 import ctypes
 import math
+import operator
 import os
 import sys
 import unittest
@@ -71,6 +72,12 @@ class SoundTest(unittest.TestCase):
 
     def test_none_clips(self):
         self.check(lambda cue, samples: self.assertLess(max(max(samples), -min(samples)), 0.9 * FULL_SCALE))
+
+    def test_no_line_has_a_loud_tick(self):
+        # The voice overdoes a "b" or "v" in a sentence that has no hissing sound. Rewording cures it.
+        def measure(cue, samples):
+            self.assertLess(max(map(operator.sub, samples, samples[1:])), 0.55 * FULL_SCALE)
+        self.check(measure, lambda cue: cue.words)
 
     def test_each_ends_before_the_game_cuts_it(self):
         self.check(lambda cue, samples: self.assertLessEqual(len(samples) / RATE, cue.within), lambda cue: cue.within)

@@ -49,6 +49,6 @@ def speak(words, speaker, within):
 def _voiced(label, speaker, pace):
     wave = label.with_suffix(".wav")
     run_tool("hts_engine", "-m", VOICE_FILE, "-r", pace, "-fm", speaker.semitones, "-a", speaker.throat, "-jf", LILT,
-             "-b", 0.1, "-g", -9, "-ow", wave, label)
+             "-b", 0.1, "-u", 0.3, "-g", -9, "-ow", wave, label)
     raw = run_tool("sox", wave, "-t", "f32", "-", "highpass", 110, "equalizer", 3000, "1q", 3, "rate", RATE)
     return Sound(array("f", raw)).trimmed(floor=0.005)
