@@ -178,7 +178,7 @@ lines(GUIDE, {
     "AW THE LITTLE PUPPY IS RTAPPED.mp3": "Oh no! The little puppy is trapped.",
     "AW ALL THE THORNS ARE REMOVED .mp3": ("All the thorns are gone!", 2.61),
     "HEY NO MORE GERMS ON THE PUPPY .mp3": ("No more bugs on the puppy!", 2.55),
-    "AW THE PUPPY IS HAVING A FRACTURE .mp3": ("The puppy has a broken bone.", 2.3),
+    "AW THE PUPPY IS HAVING A FRACTURE .mp3": ("This puppy has a broken bone.", 2.3),
     "NEEDS A PLASTER .mp3": ("We need a bandage.", 2.0),
     "SELECT A NICE PLASTER FOR THE PUPPY .mp3": "Pick a nice bandage for the puppy.",
     "SELECT A BANDADE .mp3": "Pick a little bandage.",
