@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Classes/toolkit/Toolkit.h"
+
+// The living scenery that the scenes by the pool share.
+namespace game {
+
+/// Breathes, drifts off to the left in `crossingSeconds`, and comes round again.
+Sprite* addCloud(Node* parent, const std::string& file, Vec2 position, float crossingSeconds, int z = 0);
+/// The glitter on the water.
+Sprite* addRipples(Node* parent, Vec2 position, Vec2 scale, int z = 0);
+/// Makes a picture of water sway about its present scale, for good.
+void wobble(Sprite* water);
+/// Four butterflies on their rounds over the flower bed.
+void addButterflies(Node* parent, int z = 0);
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Classes/toolkit/Staging.h"
+#include "engine/widgets/ProgressTimer.h"
+
+namespace game {
+
+/// The heart that fills up as a level goes on.
+struct ProgressBadge {
+    /// The backing, the bar and a `cover` picture, stacked on the frame.
+    static ProgressBadge stacked(Node* parent, Vec2 position, int z, const std::string& cover);
+    /// The backing and the bar, seen through the frame.
+    static ProgressBadge behindFrame(Node* parent, Vec2 position, int z, Vec2 barInFrame);
+    /// The spa's kind: three pictures straight on the parent.
+    static ProgressBadge loose(Node* parent, Vec2 backing, Vec2 bar, Vec2 frame, int z);
+
+    void advance(float percent) const { bar->setPercentage(bar->percentage() + percent); }
+    bool isFull() const { return bar->percentage() >= 100; }
+
+    Sprite* frame = nullptr;
+    Sprite* backing = nullptr;
+    ProgressTimer* bar = nullptr;
+};
+
+}  // namespace game

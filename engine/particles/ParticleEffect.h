@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Colour.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+/// What a particle file describes. tools/assetkit/particles.py, which writes them, explains each field.
+struct ParticleEffect {
+    struct Range {
+        float least = 0;
+        float most = 0;
+    };
+
+    /// Throws BadFile.
+    static ParticleEffect parse(std::string_view propertyList);
+
+    bool isEndless() const { return duration < 0; }
+
+    std::string picture;
+    int capacity = 0;
+    float duration = 0;
+    float rate = 0;
+    Range life, startSize, speed, direction, rotation, spin;
+    std::optional<Range> endSize;
+    Vec2 area;
+    Vec2 gravity;
+    float drag = 0;
+    std::vector<Colour> colours;
+    float opacity = 1;
+    float fade = 0;
+    bool additive = false;
+};
+
+class ParticleCache {
+public:
+    /// A missing or damaged file is logged once, and gives an effect that emits nothing.
+    std::shared_ptr<const ParticleEffect> get(const std::string& file);
+    /// Particles have their own randomness, so that they never change the course of the game.
+    unsigned nextSeed() { return ++seed_; }
+
+private:
+    std::map<std::string, std::shared_ptr<const ParticleEffect>> effects_;
+    unsigned seed_ = 0;
+};
+
+}  // namespace engine

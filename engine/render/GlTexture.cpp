@@ -1,0 +1,46 @@
+#include "engine/render/GlTexture.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+namespace {
+
+int currentContext = 1;
+
+}  // namespace
+
+int contextNumber() {
+    return currentContext;
+}
+
+void beginNewContext() {
+    ++currentContext;
+}
+
+GlTexture::GlTexture(int width, int height, const Colour* pixels) : size_(width, height) {
+    glGenTextures(1, &id_);
+    bind(Sampling::Smooth);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+GlTexture::~GlTexture() {
+    if (!isLost()) glDeleteTextures(1, &id_);
+}
+
+void GlTexture::write(int x, int y, const Image& image) {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+}
+
+void GlTexture::bind(Sampling sampling) {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    if (sampling == sampling_) return;
+    sampling_ = sampling;
+    const GLint filter = sampling == Sampling::Smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+}  // namespace engine

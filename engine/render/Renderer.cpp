@@ -1,0 +1,113 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <utility>
+
+#include "engine/render/RenderTarget.h"
+
+namespace engine {
+namespace {
+
+constexpr Blend kOverwrite{BlendFactor::One, BlendFactor::Zero};
+
+/// What is left of `whole` round `inner`: above, below, left and right.
+std::array<Rect, 4> marginsOf(const Rect& whole, const Rect& inner) {
+    return {Rect{whole.min, {whole.max.x, inner.min.y}}, Rect{{whole.min.x, inner.max.y}, whole.max},
+            Rect{{whole.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+            Rect{{inner.max.x, inner.min.y}, {whole.max.x, inner.max.y}}};
+}
+
+}  // namespace
+
+Vec2 Renderer::canvasPoint(Vec2 pixel) const {
+    return {pixel.x * canvas_.x / surface_.x, canvas_.y - pixel.y * canvas_.y / surface_.y};
+}
+
+void Renderer::drawFrame(const Drawing& drawing) {
+    runPass(canvas_, drawing);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    batch_.flush(canvas_, surface_);
+}
+
+void Renderer::drawInto(RenderTarget& target, const Drawing& drawing) {
+    target_ = &target;
+    runPass(target.size(), drawing);
+    target_ = nullptr;
+    target.whileBound([&] { batch_.flush(target.size(), target.size()); });
+}
+
+void Renderer::runPass(Vec2 space, const Drawing& drawing) {
+    space_ = clip_ = {{}, space};
+    drawing();
+}
+
+void Renderer::draw(Texture& texture, const Rect& region, const Transform& square, const Paint& paint) {
+    const bool clearPixelsCount = paint.blend.destination == BlendFactor::Zero;
+    if (paint.tint.alpha == 0 && !clearPixelsCount) return;
+    const Rect onTarget = square.bounds({{0, 0}, {1, 1}});
+    if (&texture == target_ || !region.hasArea() || !onTarget.intersection(clip_).hasArea()) return;
+
+    const Residence& home = texture.residence();
+    const Rect part = region.intersection(home.ink);
+    if (!home.storage || !part.hasArea()) return;
+
+    const Vec2 perPixel{1 / region.width(), -1 / region.height()};
+    const Transform pixelToTarget = square * Transform::placing(Vec2{-region.min.x, -region.max.y} * perPixel, 0, perPixel);
+    if (home.opaque && paint.tint.alpha == 255 && paint.blend == Blend{}) {
+        if (coversEverything(pixelToTarget, part)) batch_.discard();
+        // Small pictures stay blended, so as not to break their run in two.
+        const bool isLarge = onTarget.width() * onTarget.height() > space_.width() * space_.height() / 16;
+        return addQuad(home, part, pixelToTarget, {paint.tint, isLarge ? kOverwrite : paint.blend, paint.sampling});
+    }
+
+    addQuad(home, part, pixelToTarget, paint);
+    if (!clearPixelsCount) return;
+    for (const Rect& margin : marginsOf(region, part)) {
+        addQuad(home, margin, pixelToTarget, {kTransparent, paint.blend, paint.sampling});
+    }
+}
+
+bool Renderer::coversEverything(const Transform& pixelToTarget, const Rect& part) const {
+    const bool isUpright = pixelToTarget.xAxis.y == 0 && pixelToTarget.yAxis.x == 0;
+    return isUpright && !alphaOnly_ && pixelToTarget.bounds(part).intersection(clip_) == space_;
+}
+
+void Renderer::addQuad(const Residence& home, const Rect& part, const Transform& pixelToTarget, const Paint& paint) {
+    const Vec2 perTexel{1 / home.storage->size().x, 1 / home.storage->size().y};
+    const Colour tint = paint.tint.premultiplied();
+    const auto corner = [&](float x, float y) {
+        return QuadBatch::Vertex{pixelToTarget({x, y}), (Vec2{x, y} + home.offset) * perTexel, tint};
+    };
+    batch_.add({home.storage, paint.blend, paint.sampling, clip_, alphaOnly_},
+               {corner(part.min.x, part.min.y), corner(part.max.x, part.min.y), corner(part.max.x, part.max.y),
+                corner(part.min.x, part.max.y)});
+}
+
+void Renderer::clipped(const Rect& window, const Drawing& drawing) {
+    const Rect outer = std::exchange(clip_, clip_.intersection(window));
+    if (clip_.hasArea()) drawing();
+    clip_ = outer;
+}
+
+void Renderer::alphaOnly(const Drawing& drawing) {
+    const bool before = std::exchange(alphaOnly_, true);
+    drawing();
+    alphaOnly_ = before;
+}
+
+std::shared_ptr<RenderTarget> Renderer::makeTarget(Vec2 size) {
+    std::erase_if(targets_, [](const auto& target) { return target.expired(); });
+    auto target = std::make_shared<RenderTarget>(size);
+    targets_.push_back(target);
+    return target;
+}
+
+void Renderer::backUpTargets() {
+    for (const auto& handle : targets_) {
+        if (const auto target = handle.lock()) target->backUp();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class GlTexture;
+
+/// Where a picture's pixels lie on the GPU.
+struct Residence {
+    /// Null for a picture with no ink.
+    std::shared_ptr<GlTexture> storage;
+    /// The part of the picture that is stored; the rest is transparent.
+    Rect ink;
+    /// From a pixel of the picture to the same pixel in the storage.
+    Vec2 offset;
+    bool opaque = false;
+};
+
+/// Something that can be drawn. It outlives the GL context: its pixels are put back when they are next needed.
+class Texture {
+public:
+    Texture(std::string name, Vec2 size) : name_(std::move(name)), size_(size) {}
+    virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    const std::string& name() const { return name_; }
+    Vec2 size() const { return size_; }
+    Rect bounds() const { return {{}, size_}; }
+
+    virtual const Residence& residence() = 0;
+
+private:
+    std::string name_;
+    Vec2 size_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Colour.h"
+#include "engine/base/Geometry.h"
+
+// What a skeleton's two files hold; docs/assets.md describes them. Shared between nodes and never changed.
+namespace engine {
+
+struct Atlas {
+    /// Throws BadFile.
+    static Atlas parse(std::string_view text);
+
+    std::string page;
+    std::map<std::string, Rect> regions;
+};
+
+/// A place in the parent bone's space. Rotation is anticlockwise.
+struct Placement {
+    Vec2 position;
+    float rotation = 0;
+    Vec2 scale{1, 1};
+
+    Transform transform() const { return Transform::placing(position, rotation, scale); }
+};
+
+struct BoneData {
+    std::string name;
+    std::optional<int> parent;
+    Placement setup;
+};
+
+struct Attachment {
+    std::string name;
+    Rect region;
+    Placement placement;
+
+    /// From the unit square to the bone's space.
+    Transform square() const { return placement.transform() * Transform::placing(-region.size() / 2, 0, region.size()); }
+};
+
+inline constexpr int kNoAttachment = -1;
+
+struct SlotData {
+    std::string name;
+    int bone = 0;
+    Colour colour;
+    std::vector<Attachment> attachments;
+    int setupAttachment = kNoAttachment;
+};
+
+/// The way from one key to the next.
+struct Curve {
+    enum class Kind { Linear, Stepped, Bezier };
+
+    float operator()(float t) const;
+
+    Kind kind = Kind::Linear;
+    std::array<Vec2, 2> controls{};
+};
+
+template <class Value>
+struct Key {
+    float time;
+    Value value;
+    Curve curve;
+};
+
+/// Keys in order of time, for the bone or slot numbered `target`.
+template <class Value>
+struct Timeline {
+    int target;
+    std::vector<Key<Value>> keys;
+};
+
+struct Animation {
+    std::string name;
+    float duration = 0;
+    std::vector<Timeline<float>> rotations;
+    std::vector<Timeline<Vec2>> translations;
+    std::vector<Timeline<Vec2>> scales;
+    std::vector<Timeline<int>> attachments;
+    std::vector<Timeline<Colour>> colours;
+    /// Each key lists the slots that are out of their setup order, with their offsets.
+    std::vector<Key<std::map<int, int>>> drawOrder;
+};
+
+struct SkeletonData {
+    /// Throws BadFile. `scale` sizes the whole skeleton; 0 means 1.
+    static SkeletonData parse(std::string_view json, const Atlas& atlas, float scale = 1);
+
+    std::optional<int> findBone(std::string_view name) const;
+    std::optional<int> findSlot(std::string_view name) const;
+    const Animation* findAnimation(std::string_view name) const;
+
+    std::string name;
+    std::string page;
+    /// Parents come before their children.
+    std::vector<BoneData> bones;
+    std::vector<SlotData> slots;
+    std::vector<Animation> animations;
+};
+
+}  // namespace engine

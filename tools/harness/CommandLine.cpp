@@ -1,0 +1,57 @@
+#include "tools/harness/CommandLine.h"
+
+#include <fmt/core.h>
+
+#include "engine/base/Text.h"
+
+namespace harness {
+namespace {
+
+template <class Number>
+Number numberIn(const std::string& text) {
+    const auto value = engine::parseNumber<Number>(text);
+    if (!value) throw BadUsage{};
+    return *value;
+}
+
+}  // namespace
+
+Launch CommandLine::launch() const {
+    return {numberIn<std::uint32_t>(text("--seed", "1")), text("--assets", builtAssetFolder()), text("--data")};
+}
+
+std::string CommandLine::text(const std::string& option, const std::string& otherwise) const {
+    return options.contains(option) ? options.at(option) : otherwise;
+}
+
+double CommandLine::number(const std::string& option, double otherwise) const {
+    return options.contains(option) ? numberIn<double>(options.at(option)) : otherwise;
+}
+
+int runProgram(int argc, char** argv, const std::string& usage, const std::function<int(const CommandLine&)>& program) {
+    try {
+        CommandLine line;
+        for (int i = 1; i < argc; ++i) {
+            const std::string word = argv[i];
+            if (word == "--help") {
+                fmt::print("usage: {}\n", usage);
+                return 0;
+            }
+            if (!word.starts_with("--")) {
+                line.words.push_back(word);
+            } else if (++i < argc && usage.find("[" + word + " ") != std::string::npos) {
+                line.options[word] = argv[i];
+            } else {
+                throw BadUsage{};
+            }
+        }
+        return program(line);
+    } catch (const BadUsage&) {
+        fmt::print(stderr, "usage: {}\n", usage);
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "{}\n", error.what());
+    }
+    return 2;
+}
+
+}  // namespace harness

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/harness/HeadlessGame.h"
+
+namespace harness {
+
+/// A development program's arguments: plain words, and options that each take one value.
+struct CommandLine {
+    /// From --seed, --assets and --data.
+    Launch launch() const;
+    std::string text(const std::string& option, const std::string& otherwise = "") const;
+    double number(const std::string& option, double otherwise) const;
+
+    std::vector<std::string> words;
+    std::map<std::string, std::string> options;
+};
+
+/// Thrown for arguments that make no sense.
+struct BadUsage {};
+
+/// Runs `program`, turning what it throws into a message and status 2. It takes the options that `usage` names.
+int runProgram(int argc, char** argv, const std::string& usage, const std::function<int(const CommandLine&)>& program);
+
+}  // namespace harness

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include "Classes/app/Routes.h"
+#include "engine/render/Image.h"
+#include "tools/harness/RecordingAudio.h"
+#include "tools/harness/Sight.h"
+
+namespace harness {
+
+using engine::Rect;
+using engine::Vec2;
+
+/// The assets that were built with this program.
+std::string builtAssetFolder();
+
+struct Launch {
+    std::uint32_t seed = 1;
+    std::string assetFolder = builtAssetFolder();
+    /// Empty for a new temporary folder.
+    std::string dataFolder{};
+    bool printsLog = false;
+    bool preloadPictures = false;
+};
+
+/// The real game with its real assets, and no window. Time moves only when told to, in frames of 1/60 s, and nothing
+/// is drawn unless asked for. Everything done to it is also written down as a replay script. One exists at a time.
+class HeadlessGame {
+public:
+    /// Throws std::runtime_error if there is no asset folder or no GL.
+    explicit HeadlessGame(const Launch& launch = {});
+    ~HeadlessGame();
+
+    // What a finger and a host can do. Points are canvas units.
+
+    void wait(double seconds);
+    void down(Vec2 point, int finger = 0);
+    void move(Vec2 point, int finger = 0);
+    void up(Vec2 point, int finger = 0);
+    void cancel(int finger = 0);
+    /// Down, a frame, up, a frame.
+    void tap(Vec2 point);
+    /// Down, one move a frame, up, a frame.
+    void drag(Vec2 from, Vec2 to, double seconds);
+    void back();
+    void pause();
+    void resume();
+    void banner(const std::string& text);
+    void loseContext();
+
+    /// For tests: cuts straight to a scene, past the menus. No script can do this.
+    void open(game::SceneId scene);
+
+    // What can be seen and heard.
+
+    double now() const { return journal_.now(); }
+    /// The class name of the last scene to arrive; it changes when a transition ends.
+    const std::string& scene() const { return scene_; }
+    bool isChangingScene() const;
+    /// In drawing order, hidden ones too. A `*` in the pattern stands for any text.
+    std::vector<Sight> sights(std::string_view pattern = "*") const;
+    /// Only what a child could see.
+    std::vector<Sight> inView(std::string_view pattern) const;
+    /// The first of those.
+    std::optional<Sight> see(std::string_view pattern) const;
+    void draw();
+    engine::Image screenshot();
+    bool saveScreenshot(const std::string& path);
+
+    const std::vector<Event>& events() const { return journal_.events(); }
+    /// When each event of that kind and subject happened.
+    std::vector<double> timesOf(std::string_view kind, std::string_view subject) const;
+    int timesHeard(std::string_view file) const { return std::ssize(timesOf("sound", file)); }
+    std::vector<std::string> errors() const;
+    const RecordingAudio& audio() const;
+    const std::string& dataFolder() const;
+    std::string script() const;
+
+private:
+    struct Parts;
+
+    void runFrames(long count);
+    void note(const std::string& command);
+
+    Journal journal_;
+    std::string scene_;
+    std::string script_;
+    long framesUnnoted_ = 0;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace harness

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+
+#include "tools/harness/HeadlessGame.h"
+
+namespace harness {
+
+/// Its text names the line.
+class MalformedScript : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Runs a script, one command a line, and reports what the game did. docs/replay.md has both formats.
+void replay(HeadlessGame& game, std::istream& script, std::ostream& report);
+
+}  // namespace harness
