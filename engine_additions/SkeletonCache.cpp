@@ -61,7 +61,8 @@ std::shared_ptr<const SkeletonData> read(const std::string& jsonFile, const std:
         logDebug("Error reading atlas file.");
         return nullptr;
     }
-    auto data = files().load(jsonFile, [&](const std::string& json) { return SkeletonData::parse(json, *atlas, scale); });
+    auto data =
+        files().load(jsonFile, [&](const std::string& json) { return SkeletonData::parse(json, *atlas, scale); });
     if (!data) {
         logDebug("Error reading skeleton data file.");
         return nullptr;

@@ -14,10 +14,9 @@ namespace {
 
 // A code's position is its language id. Three have a leading blank, so no device ever matches them.
 constexpr std::array<std::string_view, 55> kLanguageCodes = {
-    "ad", "af", "ar", "be",  "bg", "bn", "bs", "ca",  "cs",  "da", "de", "el", "em", "en",
-    "eo", "es", "et", "fa",  "fi", "fr", "he", "hi",  " hr", "hu", "id", "it", "ja", "ka",
-    "kn", "ko", "lt", " lv", "mk", "mr", "nl", "no",  "pa",  "pl", "pt", "px", "ro", "ru",
-    "sk", "sl", "sq", "sr",  "sv", "ta", "te", " th", "tr",  "uk", "ur", "vi", "zh"};
+    "ad", "af", "ar", "be",  "bg", "bn", "bs", "ca", "cs", "da", "de", "el",  "em",  "en", "eo", "es", "et", "fa", "fi",
+    "fr", "he", "hi", " hr", "hu", "id", "it", "ja", "ka", "kn", "ko", "lt",  " lv", "mk", "mr", "nl", "no", "pa", "pl",
+    "pt", "px", "ro", "ru",  "sk", "sl", "sq", "sr", "sv", "ta", "te", " th", "tr",  "uk", "ur", "vi", "zh"};
 
 }  // namespace
 

@@ -12,8 +12,22 @@ namespace {
 constexpr std::array<Vec2, 4> kOneScreenAway = {
     {{0, My_ScreenSize.y}, {0, -My_ScreenSize.y}, {-My_ScreenSize.x, 0}, {My_ScreenSize.x, 0}}};
 
-constexpr std::array<Vec2, 16> kShakeOffsets = {{{3, 3}, {0, -4}, {-5, 0}, {3, 0.75f}, {3, 3}, {0, -5}, {-5, 0}, {3, 3},
-                                                 {0, -4}, {-5, 0}, {3, 3}, {3, 3}, {0, -4}, {-5, 0}, {3, 3}, {0, 0}}};
+constexpr std::array<Vec2, 16> kShakeOffsets = {{{3, 3},
+                                                 {0, -4},
+                                                 {-5, 0},
+                                                 {3, 0.75f},
+                                                 {3, 3},
+                                                 {0, -5},
+                                                 {-5, 0},
+                                                 {3, 3},
+                                                 {0, -4},
+                                                 {-5, 0},
+                                                 {3, 3},
+                                                 {3, 3},
+                                                 {0, -4},
+                                                 {-5, 0},
+                                                 {3, 3},
+                                                 {0, 0}}};
 
 void enter(Node* node, float seconds, float wait, Vec2 away) {
     const Vec2 home = node->position();

@@ -61,7 +61,8 @@ Menu* Level::addArrows(std::optional<Arrow> previous, std::optional<Arrow> next,
     next_ = next;
     arrows_ = add(Menu::create(), z);
     const auto addArrow = [this](Vec2 position, int tag) {
-        return arrows_->addItem("level_next_previous.png", position, [this](MenuItem* item) { level_redirect(item); }, tag);
+        return arrows_->addItem(
+            "level_next_previous.png", position, [this](MenuItem* item) { level_redirect(item); }, tag);
     };
     if (previous) addArrow(previous->position, kPreviousTag)->setScaleX(-1);
     if (next) addArrow(next->position, kNextTag);

@@ -78,7 +78,8 @@ Skeleton* createShadowSkeleton(Node* parent, std::shared_ptr<const SkeletonData>
 }
 
 void PrintAllAnimation(const Skeleton* skeleton) {
-    for (const Animation& animation : skeleton->data().animations) logDebug("{},{:f}", animation.name, animation.duration);
+    for (const Animation& animation : skeleton->data().animations)
+        logDebug("{},{:f}", animation.name, animation.duration);
 }
 
 void PrintAllSlots(const Skeleton* skeleton) {
@@ -90,7 +91,8 @@ void PrintAllBones(const Skeleton* skeleton) {
 }
 
 void PrintAllBonesPosition(const Skeleton* skeleton) {
-    for (const Pose::Bone& bone : skeleton->pose().bones) logDebug("X:{:f},Y:{:f}", bone.world.origin.x, bone.world.origin.y);
+    for (const Pose::Bone& bone : skeleton->pose().bones)
+        logDebug("X:{:f},Y:{:f}", bone.world.origin.x, bone.world.origin.y);
 }
 
 }  // namespace game

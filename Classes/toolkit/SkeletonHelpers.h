@@ -23,7 +23,8 @@ std::string GetRandomTapAnimation(Skeleton* skeleton);
 /// A skeleton tinted as a drop shadow, playing "Idle" on track 0.
 Skeleton* createShadowSkeleton(Node* parent, const std::string& jsonFile, const std::string& atlasFile, float scale,
                                Vec2 position, int z);
-Skeleton* createShadowSkeleton(Node* parent, std::shared_ptr<const SkeletonData> data, float scale, Vec2 position, int z);
+Skeleton* createShadowSkeleton(Node* parent, std::shared_ptr<const SkeletonData> data, float scale, Vec2 position,
+                               int z);
 
 // Listings for the log.
 void PrintAllAnimation(const Skeleton* skeleton);

@@ -109,7 +109,8 @@ void Input::tellTakers(TouchPhase phase, const Finger& finger) {
         if (!taker) continue;
         // A menu that was covered or removed under the finger must not fire.
         const bool isLive = isWithin(dynamic_cast<Node*>(taker.get()), director_.runningScene());
-        if (isLive || phase != TouchPhase::Moved) taker->followTouch(isLive ? phase : TouchPhase::Cancelled, finger.touch);
+        if (isLive || phase != TouchPhase::Moved)
+            taker->followTouch(isLive ? phase : TouchPhase::Cancelled, finger.touch);
     }
 }
 

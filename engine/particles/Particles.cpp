@@ -77,7 +77,8 @@ void Particles::draw(Renderer& renderer, const Transform& toTarget) {
     for (const Particle& particle : particles_) {
         const float lived = particle.age / particle.life;
         const float size = std::lerp(particle.startSize, particle.endSize, lived);
-        Transform square = Transform::placing(particle.position, -particle.rotation - particle.spin * particle.age, {size, size});
+        Transform square =
+            Transform::placing(particle.position, -particle.rotation - particle.spin * particle.age, {size, size});
         square.origin = square({-0.5f, -0.5f});
         Colour tint = particle.colour;
         tint.alpha = Colour::byte(effect_->opacity * (1 - lived < effect_->fade ? (1 - lived) / effect_->fade : 1));

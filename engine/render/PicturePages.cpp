@@ -28,7 +28,8 @@ Residence PicturePages::store(const Image& image) {
 }
 
 std::pair<std::shared_ptr<GlTexture>, Vec2> PicturePages::reserve(int width, int height) {
-    if (width > kLargestSharedSide || height > kLargestSharedSide) return {std::make_shared<GlTexture>(width, height), {}};
+    if (width > kLargestSharedSide || height > kLargestSharedSide)
+        return {std::make_shared<GlTexture>(width, height), {}};
 
     auto page = openPage_.lock();
     Shelf* shelf = page && !page->isLost() ? shelfFor(width, height) : nullptr;

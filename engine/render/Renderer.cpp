@@ -54,7 +54,8 @@ void Renderer::draw(Texture& texture, const Rect& region, const Transform& squar
     if (!home.storage || !part.hasArea()) return;
 
     const Vec2 perPixel{1 / region.width(), -1 / region.height()};
-    const Transform pixelToTarget = square * Transform::placing(Vec2{-region.min.x, -region.max.y} * perPixel, 0, perPixel);
+    const Transform pixelToTarget =
+        square * Transform::placing(Vec2{-region.min.x, -region.max.y} * perPixel, 0, perPixel);
     if (home.opaque && paint.tint.alpha == 255 && paint.blend == Blend{}) {
         if (coversEverything(pixelToTarget, part)) batch_.discard();
         // Small pictures stay blended, so as not to break their run in two.

@@ -62,7 +62,8 @@ void Pose::resetColours(const SkeletonData& data) {
 void Pose::apply(const SkeletonData& data, const Animation& animation, float time) {
     const auto setup = [&](int bone) { return data.bones[bone].setup; };
     sample(animation.rotations, time, [&](int i, float angle) { bones[i].local.rotation = setup(i).rotation + angle; });
-    sample(animation.translations, time, [&](int i, Vec2 shift) { bones[i].local.position = setup(i).position + shift; });
+    sample(animation.translations, time,
+           [&](int i, Vec2 shift) { bones[i].local.position = setup(i).position + shift; });
     sample(animation.scales, time, [&](int i, Vec2 factors) { bones[i].local.scale = setup(i).scale * factors; });
     sample(animation.colours, time, [&](int i, Colour colour) { slots[i].colour = colour; });
     for (const auto& [slot, keys] : animation.attachments) {

@@ -42,7 +42,9 @@ struct Attachment {
     Placement placement;
 
     /// From the unit square to the bone's space.
-    Transform square() const { return placement.transform() * Transform::placing(-region.size() / 2, 0, region.size()); }
+    Transform square() const {
+        return placement.transform() * Transform::placing(-region.size() / 2, 0, region.size());
+    }
 };
 
 inline constexpr int kNoAttachment = -1;

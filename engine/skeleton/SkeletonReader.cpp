@@ -74,7 +74,8 @@ public:
         for (const Json& bone : optional<Json::array_t>(file, "bones")) readBone(bone);
         for (const Json& slot : optional<Json::array_t>(file, "slots")) readSlot(slot, file);
         for (const auto& [name, ignored] : optional<Json::object_t>(file, "attachments")) slotNamed(name);
-        for (const auto& [name, animation] : optional<Json::object_t>(file, "animations")) readAnimation(name, animation);
+        for (const auto& [name, animation] : optional<Json::object_t>(file, "animations"))
+            readAnimation(name, animation);
         return std::move(data_);
     }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <random>
+#include <utility>
 
 #include "Classes/app/GameApplication.h"
 #include "Classes/app/demoClass.h"
@@ -58,8 +59,8 @@ struct HeadlessGame::Parts {
         const auto showMessage = [&journal](const std::string& /*title*/, const std::string& text) {
             journal.record("host", "showMessageBox", text);
         };
-        return {launch.assetFolder, dataFolder, std::mt19937(launch.seed), std::move(output), showMessage,
-                launch.preloadPictures};
+        return {launch.assetFolder, dataFolder,  std::mt19937(launch.seed),
+                std::move(output),  showMessage, launch.preloadPictures};
     }
 
     std::optional<TemporaryFolder> scratch;
@@ -71,7 +72,8 @@ struct HeadlessGame::Parts {
 
 HeadlessGame::HeadlessGame(const Launch& launch) {
     if (!std::filesystem::is_directory(launch.assetFolder)) {
-        throw std::runtime_error(fmt::format("There is no asset folder {}: run ./play --build-only.", launch.assetFolder));
+        throw std::runtime_error(
+            fmt::format("There is no asset folder {}: run ./play --build-only.", launch.assetFolder));
     }
     OffscreenSurface::shared();
     parts_ = std::make_unique<Parts>(launch, journal_);

@@ -22,11 +22,13 @@ OffscreenSurface& OffscreenSurface::shared() {
 
 OffscreenSurface::OffscreenSurface()
     : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
-    const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
-                             EGL_RED_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_NONE};
+    const EGLint wanted[] = {
+        EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_RED_SIZE, 8, EGL_ALPHA_SIZE, 8,
+        EGL_NONE};
     const EGLint size[] = {EGL_WIDTH, static_cast<EGLint>(kSize.x), EGL_HEIGHT, static_cast<EGLint>(kSize.y), EGL_NONE};
     EGLint found = 0;
-    require(eglInitialize(display_, nullptr, nullptr) && eglChooseConfig(display_, wanted, &config_, 1, &found) && found);
+    require(eglInitialize(display_, nullptr, nullptr) && eglChooseConfig(display_, wanted, &config_, 1, &found) &&
+            found);
     surface_ = eglCreatePbufferSurface(display_, config_, size);
     recreate();
 }

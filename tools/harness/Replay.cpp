@@ -142,7 +142,8 @@ private:
     }
 
     static std::string oneField(std::string text) {
-        std::ranges::replace_if(text, [](char letter) { return letter == '\t' || letter == '\n'; }, ' ');
+        std::ranges::replace_if(
+            text, [](char letter) { return letter == '\t' || letter == '\n'; }, ' ');
         return text;
     }
 
