@@ -6,14 +6,14 @@
 
 from assetkit.rig import held, pulse, wave
 
-from .body import LOW_TAIL, RESTING_ARM
+from .body import RESTING_ARM
 from .cat import ARMS
 from .cat_rig import SIDES
 
 # Arm poses beside those of ARMS: degrees that the upper arm and the forearm swing out from hanging straight down.
-_POSES = {**ARMS, "apart": (34, -188), "together": (8, -150), "mouth": (-22, -183), "cup": (16, -138),
-          "offer": (30, 104), "wave_in": (66, 172), "wave_out": (72, 140), "cheer": (108, 152), "back": (46, 52),
-          "bent": (28, 124), "eye": (126, 236)}
+_POSES = {**ARMS, "apart": (30, -204), "together": (8, -150), "mouth": (-22, -183), "cup": (16, -138),
+          "offer": (30, 104), "wave_in": (66, 172), "wave_out": (72, 140), "cheer": (108, 156), "back": (46, 52),
+          "bent": (22, 134), "eye": (126, 236)}
 _BLINK_SECONDS = 0.16
 _SYLLABLE_SECONDS = 0.1
 
@@ -197,7 +197,7 @@ def wink(m):
 
 def clap(m, claps=1):
     """The paws meet six tenths through each clap, which is when its sound is played."""
-    beat = {0: (24, -178), 0.28: "apart", 0.58: "together", 0.68: "together", 1: (24, -178)}
+    beat = {0: (24, -186), 0.28: "apart", 0.58: "together", 0.68: "together", 1: (24, -186)}
     arms(m, {(i + phase) / claps: pose for i in range(claps) for phase, pose in beat.items()})
     eyes(m, "happy")
     m.show("Mouth", "laugh")
@@ -239,16 +239,6 @@ def drink(m):
     ears(m, lambda side: pulse(5 * side, 5))
 
 
-def _droop_tail(m):
-    if m.rig.bones["Tail2"].pivot == LOW_TAIL.joints[1]:
-        m.turn("Tail2", 34)
-        m.turn("Tail3", 50)
-    else:
-        m.stretch("Tail1", y=-2)  # upside down, it hangs
-        m.turn("Tail1", 32)
-        m.turn("Tail2", 16)
-
-
 def mope(m, way=None):
     """Sad from start to end, looking ahead or "left", "right" or "down". The body keeps still."""
     gaze = f"sad_{way}" if way else "sad"
@@ -258,7 +248,8 @@ def mope(m, way=None):
     m.move("Mouth", x=wave(0.8, 8))
     m.turn("Head", wave(1.2))
     ears(m, lambda side: {0: 24 * side, 0.6: 30 * side, 1: 24 * side})
-    _droop_tail(m)
+    for bone, droop in (("Tail1", 9), ("Tail2", 18), ("Tail3", 22)):
+        m.turn(bone, droop)
     m.show("Tear", {0: None, 0.1: "Tear", 0.8: None})
     m.move("Tear", y={0.3: 0, 0.8: 38, 1: 0})
     swelling = {0.1: -0.8, 0.3: 0, 0.7: 0, 0.8: -0.6, 1: -0.8}

@@ -1,0 +1,150 @@
+// The skeletons, loaded as the game loads them, against what the scenes ask of them.
+#include <functional>
+
+#include "Classes/toolkit/Staging.h"
+#include "support/GameTest.h"
+
+namespace test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+const Names kStandingCats{"Cat_Character_1_Brown", "Cat_Character_2_White", "Cat_Character_3_Black",
+                          "Cat_Character_4_Blue"};
+const Names kSeatedCats{"Sitting_Character_1_Brown", "Sitting_Character_2_White", "Sitting_Character_3_Black",
+                        "Sitting_Cat_Character_4_Blue"};
+
+struct Needs {
+    Names skeletons;
+    Names animations;
+    /// The scenes show and hide these by their colour, so no animation may key it.
+    Names slots{};
+    Names bones{};
+};
+
+// clang-format off
+const std::vector<Needs> kNeeds{
+    {.skeletons = kStandingCats,
+     .animations = {"Idle", "Idel", "Idle_EB", "idel_EB", "Idle_EB_Eb", "Straight_Hand_Idle_Eb", "Bum_Hand_Idle_Eb",
+                    "Left", "Right", "standing_arround", "Speaking", "Speaking_EB", "Straight_Hand_Lipsing_Left_Right",
+                    "Happy", "idel_happy", "looking_arround_happy", "left_side_looking_happy",
+                    "right_side_looking_happy", "right_side_looking", "Wink", "Clapping", "Eating", "Drinking",
+                    "Sad", "Sad_EB", "Sad_Left", "Sad_Right", "Sad_Down"},
+     .slots = {"Red_Part_R", "Red_Part_L"},
+     .bones = {"Face"}},
+    {.skeletons = kSeatedCats,
+     .animations = {"Idle", "Idle_EB", "Straight_Hand_Idle", "Left", "Right", "Speaking", "Speaking_EB",
+                    "Left_Spaeking_2", "Left_Speaking_3", "Right_Speaking", "Right_Speaking_3", "Up_Speaking",
+                    "Happy", "Eating", "Drinking", "Jump_Step_1", "Jump_Step_2"},
+     .bones = {"Face", "bone3"}},
+    {{"cat_baby_front_2"}, {"Idle_EB", "Eating"}},
+    {{"Cat_Yelow"}, {"Idle_EB", "Clap"}},
+    {{"Cat_Face"}, {"Idle_EB"}},
+    {{"Speaker"}, {"Idle"}},
+    {{"orangeBlue1", "orange_Butterfly"}, {"Fly"}},
+    {{"pinkBlueButterfly1png", "pinkBlueButterfly2png"}, {"animation"}},
+};
+// clang-format on
+
+struct Timing {
+    Names skeletons;
+    std::string animation;
+    float shortest;
+    float longest;
+};
+
+const std::vector<Timing> kTimings{
+    {kStandingCats, "Clapping", 0.48f, 0.52f},  // one clap's sound
+    {kSeatedCats, "Jump_Step_1", 0.5f, 0.84f},  // until the cat leaves the pool's edge
+    {{"cat_baby_front_2"}, "Eating", 1, 6},     // the title's cool-down
+    {{"Cat_Yelow"}, "Clap", 1, 6},
+};
+
+struct Cast : Test, EmptyStage {
+    Skeleton* load(const std::string& name) { return addSkeleton(root, name, {}); }
+
+    /// Calls `check` in every frame of one pass.
+    void watch(Skeleton* figure, const std::string& animation, const std::function<void()>& check) {
+        SCOPED_TRACE(figure->data().name + " " + animation);
+        figure->clearTracks();
+        figure->resetPose();
+        figure->play(animation);
+        for (float time = 0; time < figure->currentAnimation()->duration && !HasFailure(); time += kFrameSeconds) {
+            wait(kFrameSeconds);
+            check();
+        }
+    }
+
+    static Vec2 placeOf(const Skeleton* figure, const char* bone) {
+        return figure->pose().bones[figure->data().findBone(bone).value()].world.origin;
+    }
+};
+
+TEST_F(Cast, HasEveryNameThatTheScenesUse) {
+    for (const Needs& needs : kNeeds) {
+        for (const std::string& name : needs.skeletons) {
+            SCOPED_TRACE(name);
+            const SkeletonData& data = load(name)->data();
+            for (const std::string& animation : needs.animations)
+                EXPECT_TRUE(data.findAnimation(animation)) << animation;
+            for (const std::string& bone : needs.bones) EXPECT_TRUE(data.findBone(bone)) << bone;
+            for (const std::string& slot : needs.slots) {
+                ASSERT_TRUE(data.findSlot(slot)) << slot;
+                const auto keysTheSlot = Field(&Timeline<Colour>::target, *data.findSlot(slot));
+                for (const Animation& animation : data.animations) {
+                    EXPECT_THAT(animation.colours, Not(Contains(keysTheSlot))) << animation.name << " " << slot;
+                }
+            }
+        }
+    }
+    EXPECT_THAT(errors(), IsEmpty());
+}
+
+TEST_F(Cast, MotionsLastAsLongAsTheScenesWait) {
+    for (const auto& [skeletons, name, shortest, longest] : kTimings) {
+        for (const std::string& skeleton : skeletons) {
+            const Animation* animation = load(skeleton)->data().findAnimation(name);
+            ASSERT_TRUE(animation) << skeleton << " " << name;
+            EXPECT_THAT(animation->duration, AllOf(Ge(shortest), Le(longest))) << skeleton << " " << name;
+        }
+    }
+}
+
+// At lunch a larger box would cover the tools, or reach a chair from the pool side.
+TEST_F(Cast, AStandingCatStaysInItsBoxThroughEveryMotion) {
+    for (const std::string& name : kStandingCats) {
+        Skeleton* cat = load(name);
+        for (const Animation& animation : cat->data().animations) {
+            watch(cat, animation.name, [&] {
+                EXPECT_LT(cat->box().width(), 500);
+                EXPECT_LT(cat->box().max.y, 850);
+                EXPECT_GT(cat->box().min.y, -20);
+            });
+        }
+    }
+}
+
+TEST_F(Cast, APatientKeepsStillUnderPlastersAndCream) {
+    Skeleton* cat = load(kStandingCats.front());
+    for (const char* animation : {"Idle_EB", "Sad", "Sad_EB"}) {
+        watch(cat, animation, [&] {
+            EXPECT_THAT(placeOf(cat, "Features"), IsNear(Vec2{15, 605}, 14));
+            EXPECT_THAT(placeOf(cat, "Arm_L"), IsNear(Vec2{-48, 466}, 4));
+            EXPECT_THAT(placeOf(cat, "Forearm_L"), IsNear(Vec2{-91, 394}, 4));
+        });
+    }
+}
+
+TEST_F(Cast, TheLunchCapStaysOnTheCrownHoweverTheHeadTilts) {
+    constexpr Vec2 kCapOffset{100, 0};
+    for (const std::string& name : {kStandingCats.front(), kSeatedCats.front()}) {
+        Skeleton* cat = load(name);
+        for (const Animation& animation : cat->data().animations) {
+            watch(cat, animation.name,
+                  [&] { EXPECT_THAT(placeOf(cat, "Face") + kCapOffset, IsNear(placeOf(cat, "Crown"), 10)); });
+        }
+    }
+}
+
+}  // namespace
+}  // namespace test
