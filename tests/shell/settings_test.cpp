@@ -1,0 +1,122 @@
+#include <filesystem>
+#include <fstream>
+
+#include "Classes/app/demoClass.h"
+#include "Classes/shell/SettingPanel.h"
+#include "shell/ShellTest.h"
+
+namespace test {
+namespace {
+
+std::filesystem::path capturePath(const HeadlessGame& game) {
+    return std::filesystem::path(game.dataFolder()) / kCaptureFile;
+}
+
+Image readCapture(const HeadlessGame& game) {
+    std::ifstream file(capturePath(game), std::ios::binary);
+    return Image::fromPng(std::string(std::istreambuf_iterator<char>(file), {}));
+}
+
+TEST(Settings, SwitchesHoldAcrossScenesAndPause) {
+    LiveTitle game;
+    tapOn(game, "Setting_sound-on.png");
+    EXPECT_EQ(game.audio().musicVolume(), 0);
+    EXPECT_EQ(game.audio().effectsVolume(), 1);
+    tapOn(game, "Setting_sfx_on.png");
+
+    game.open(SceneId::LevelScreen);
+    game.pause();
+    game.resume();
+    game.open(SceneId::Title);
+    game.wait(2);
+    EXPECT_EQ(game.audio().musicVolume(), 0);
+    EXPECT_EQ(game.audio().effectsVolume(), 0);
+
+    tapOn(game, "Setting_setting.png");
+    game.wait(1.1);
+    tapOn(game, "Setting_sound-off.png");
+    EXPECT_EQ(game.audio().musicVolume(), 1);
+    EXPECT_TRUE(game.see("Setting_sound-on.png"));
+    EXPECT_TRUE(game.see("Setting_sfx_off.png"));
+}
+
+TEST(Settings, ColumnAnswersOnlyWhenFullyOpen) {
+    LiveTitle game;
+    tapOn(game, "Setting_setting.png");
+    game.wait(1.1);
+    tapOn(game, "Setting_setting.png");
+    game.wait(0.6);
+    tapOn(game, "Setting_sfx_on.png");
+    EXPECT_TRUE(globals.isEffect_SoundOn) << "while opening";
+
+    tapOn(game, "Setting_setting.png");
+    game.wait(0.45);
+    tapOn(game, "Setting_share.png");
+    EXPECT_FALSE(globals.isShare) << "closed again before it had opened";
+}
+
+TEST(Settings, ShareCapturesTheTitleUprightAndWithoutItsButtons) {
+    LiveTitle game;
+    tapOn(game, "Setting_share.png");
+    ASSERT_EQ(timesCalled(game, "SaveImageAndroidJNI"), 1);
+
+    const Image capture = readCapture(game);
+    ASSERT_EQ(Vec2(capture.width, capture.height), My_ScreenSize);
+    EXPECT_TRUE(capture.isOpaque());
+    const Colour behindPlayButton = capture.at(680, 620);
+    EXPECT_GT(behindPlayButton.blue, behindPlayButton.red + 60) << "water";
+    EXPECT_GT(behindPlayButton.blue, behindPlayButton.green) << "water";
+    const Colour deck = capture.at(512, 420);
+    EXPECT_GT(deck.red, deck.blue);
+
+    EXPECT_EQ(screen()->scale(), Vec2(0.8f, 1));
+    game.wait(2.5);
+    tapOn(game, "Setting_share.png");
+    tapOn(game, "mainscreen_play.png");
+    game.back();
+    EXPECT_EQ(timesCalled(game, "SaveImageAndroidJNI"), 1);
+    EXPECT_EQ(game.timesHeard("particle 2.mp3") + timesCalled(game, "getInstance"), 0);
+    game.wait(0.6);
+    tapOn(game, "mainscreen_play.png");
+    EXPECT_EQ(game.timesHeard("particle 2.mp3"), 1);
+}
+
+TEST(Settings, ShareJustAfterPlayDoesNotLockTheNextTitle) {
+    LiveTitle game;
+    tapOn(game, "mainscreen_play.png");
+    tapOn(game, "Setting_share.png");
+    ASSERT_TRUE(globals.isShare);
+    game.wait(2.2);
+    game.back();
+    game.wait(3.2);
+    tapOn(game, "mainscreen_play.png");
+    game.wait(2.2);
+    EXPECT_EQ(game.timesOf("scene", "Level_Screen").size(), 2u);
+}
+
+TEST(Settings, FailedSaveOpensNoShareSheet) {
+    HeadlessGame game;
+    std::filesystem::create_directories(capturePath(game) / "in the way");
+    game.open(SceneId::Title);
+    tapOn(game, "Setting_share.png");
+    EXPECT_EQ(timesCalled(game, "SaveImageAndroidJNI"), 0);
+    EXPECT_THAT(game.errors(), Contains(HasSubstr(kCaptureFile)));
+
+    game.wait(3.2);
+    tapOn(game, "mainscreen_play.png");
+    game.wait(2.2);
+    EXPECT_EQ(game.scene(), "Level_Screen");
+}
+
+TEST(Settings, MenuItemLeavesThePoolDecorationWithItsMusicPutBack) {
+    EmptyStage stage;
+    globals.isSelectedLevel = 7;
+    SettingPanel* panel = stage.root->add(SettingPanel::create());
+    panel->ActionOnSettingPanel(static_cast<MenuItem*>(panel->children().front()->childWithTag(1001)));
+    stage.wait(1.5);
+    EXPECT_EQ(stage.audio().music(), "MUSIC.mp3");
+    EXPECT_EQ(stage.scene(), "Level_Screen");
+}
+
+}  // namespace
+}  // namespace test
