@@ -79,13 +79,13 @@ def wavelets(frame):
     """Each wavelet swells, drifts and fades once in the loop, at its own moment."""
     def wavelet(index):
         age = (frame / WATER_FRAMES + index * 0.382) % 1
-        x, y = 180 + index * 27 + 26 * age, 512 + index * 37 % 90
+        x, y = 238 + index * 37 + 26 * age, 508 + index * 17 % 42
         strength = math.sin(age * math.pi)
         if index % 3 == 0:
             return sparkle(x + 30, y - 4, 10 * strength ** 3 + 0.1)
         return stroke(f"M{x:g} {y}q12-8 24 0t24 0t24 0", WHITE, 3.5, round(0.7 * strength, 3))
     # The swim ring floats here, and this picture lies over it.
-    return erased(fill(ellipse(483, 536, 96, 66), "#000"), map(wavelet, range(21)))
+    return erased(fill(ellipse(483, 536, 96, 66), "#000"), map(wavelet, range(13)))
 
 
 def foam():
@@ -109,7 +109,7 @@ def globe_button():
 
 picture("MainScreen_bg.png", CANVAS, backdrop())
 for frame in range(WATER_FRAMES):
-    cutout(f"wateranimation{frame + 1}.png", (680, 440), (512, 379), wavelets(frame))
+    cutout(f"wateranimation{frame + 1}.png", (560, 340), (512, 379), wavelets(frame))
 
 # Drawn right of its middle, clear of the yellow cat's face.
 centred("Title.png", (820, 200), widened(at(42, -6, logo(), scale=0.72)))
