@@ -31,10 +31,10 @@ def smear(length, width, rotate=0):
 
 # A creamed zone hides the later zones from the cotton, so no box may reach the marker of a later one.
 cutout("SpaView_bodyCream_01.png", (264, 152), (510, 600), at(MIDDLE, 146, face_mask()))
-on_cat("SpaView_bodyCream_02.png", (88, 150), (486, 481), (496, 455), smear(92, 64))
+on_cat("SpaView_bodyCream_02.png", (76, 150), (486, 481), (494, 455), smear(92, 56))
 on_cat("SpaView_bodyCream_03.png", (110, 150), (570, 497), (582, 471), smear(98, 46, -30))
 on_cat("SpaView_bodyCream_04.png", (110, 130), (432, 482), (418, 471), smear(98, 46, 30))
-on_cat("SpaView_bodyCream_05.png", (88, 230), (456, 262), (451, 213), smear(126, 66, -3))
+on_cat("SpaView_bodyCream_05.png", (80, 230), (456, 262), (452, 213), smear(126, 64, -3))
 on_cat("SpaView_bodyCream_06.png", (110, 220), (534, 253), (549, 213), smear(126, 66, 3))
 
 

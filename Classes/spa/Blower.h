@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Classes/spa/Treatment.h"
+
+namespace game::spa {
+
+/// The hair dryer is moved over six wet patches until each has faded.
+class Blower : public Treatment {
+public:
+    explicit Blower(SpaView& spa);
+
+    void request() override;
+    void touchBegan(Vec2 point) override;
+    void touchMoved(Vec2 point) override;
+    void touchEnded() override;
+
+private:
+    struct Patch {
+        Sprite* wet;
+        Sprite* mark;
+    };
+
+    void blow();
+    void complete();
+    void switchOff();
+    void showInHand(bool inHand);
+
+    Sprite* turning_machine;
+    Sprite* turning_light;
+    std::array<Patch, 6> patches_;
+    SoundChannel hum_;
+};
+
+}  // namespace game::spa

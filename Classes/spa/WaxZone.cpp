@@ -1,0 +1,124 @@
+#include "Classes/spa/WaxZone.h"
+
+namespace game::spa {
+namespace {
+
+struct Places {
+    Vec2 hair;
+    Vec2 wax;
+    Vec2 strip;
+    Vec2 hint;
+    /// The hair is on the close-up's low layer, so it is carried higher than the rest.
+    float hairLift;
+};
+
+constexpr Places kPlaces[] = {{{459, 606}, {466, 549}, {463, 563}, {452, 551}, 180},
+                              {{556, 595}, {554, 542}, {556, 552}, {557, 551}, 180},
+                              {{561, 428}, {557, 368}, {557, 367}, {560, 346}, 200},
+                              {{452, 435}, {454, 371}, {450, 380}, {455, 346}, 200}};
+constexpr float kMarkScale = 0.5f;
+constexpr float kHandScale = 0.3f;
+constexpr int kWaxStep = 5;
+constexpr int kCarriedZ = 20;
+
+void crumple(Sprite* piece, float y) {
+    piece->setPosition({piece->position().x, y});
+    piece->run(spawn(rotateBy(0.2f, 90), scaleTo(0.2f, 0)));
+}
+
+void putBack(Sprite* piece, Vec2 place) {
+    piece->stopActions();
+    piece->setRotation(0);
+    piece->setPosition(place);
+}
+
+}  // namespace
+
+WaxZone::WaxZone(Node& scene, Node& closeUp, int index)
+    : index_(index),
+      hair_(addShrunkSprite(&closeUp, numbered("Spaview_popupwaxleg_0%d.png", index + 1), kPlaces[index].hair,
+                            kCloseUpZ)),
+      wax_(addSprite(&scene, numbered("Spaview_popupwaxBotLeg_0%d.png", index + 1), kPlaces[index].wax, kCloseUpZ)),
+      strip_(addHiddenSprite(&scene, numbered("Spaview_popupwhiteLeg_0%d.png", index + 1), kPlaces[index].strip,
+                             kCloseUpZ + 1)),
+      rub_mark(addRubMark(&scene, kPlaces[index].hint, kMarkScale)),
+      rub_hand(addHiddenSprite(&scene, "Tovrane Hand.png", kPlaces[index].hint, kMarkerZ)) {
+    wax_->setOpacity(0);
+    rub_hand->setRotation(250);
+    rub_hand->setScale(kHandScale);
+}
+
+void WaxZone::appear() {
+    interrupt(hair_, scaleTo(0.5f, 1));
+}
+
+void WaxZone::reset() {
+    const Places& places = kPlaces[index_];
+    pulledOff_ = false;
+    restack(kCloseUpZ);
+
+    putBack(hair_, places.hair);
+    hair_->run(scaleTo(0.5f, 0));
+    putBack(wax_, places.wax);
+    wax_->setScale(1);
+    wax_->setOpacity(0);
+    putBack(strip_, places.strip);
+    strip_->setScale(1);
+    strip_->setVisible(false);
+
+    hideRubMark();
+    rub_mark->setScale(kMarkScale);
+    rub_hand->stopActions();
+    rub_hand->setScale(kHandScale);
+    showHand(false);
+}
+
+void WaxZone::spreadWax() {
+    if (wax_->opacity() < 255) return wax_->setOpacity(wax_->opacity() + kWaxStep);
+    strip_->setVisible(true);
+    rub_mark->setScale(0);
+}
+
+void WaxZone::follow(Vec2 finger) {
+    wax_->setPosition(finger + Vec2{0, 120});
+    strip_->setPosition(finger + Vec2{0, 120});
+    hair_->setPosition(finger + Vec2{0, kPlaces[index_].hairLift});
+    restack(kCarriedZ);
+}
+
+void WaxZone::goHome() {
+    const Places& places = kPlaces[index_];
+    if (pulledOff_ || strip_->position() == places.strip) return;
+    restack(kCloseUpZ);
+    hair_->run(moveTo(0.1f, places.hair));
+    wax_->run(moveTo(0.1f, places.wax));
+    strip_->run(moveTo(0.1f, places.strip));
+}
+
+void WaxZone::pullOff() {
+    pulledOff_ = true;
+    shrinkAway(rub_hand);
+    crumple(strip_, 200);
+    crumple(hair_, 250);
+    crumple(wax_, 200);
+}
+
+void WaxZone::hideRubMark() {
+    rub_mark->stopActions();
+    rub_mark->setVisible(false);
+}
+
+void WaxZone::startPointing() {
+    const Vec2 place = kPlaces[index_].hint;
+    const Vec2 bob{0, 10};
+    rub_hand->run(sequence(delay(1.0f), show()));
+    rub_hand->run(forever(moveTo(0.5f, place + bob), delay(0.01f), moveTo(0.5f, place - bob), delay(0.01f)));
+}
+
+void WaxZone::restack(int z) {
+    hair_->setZ(z);
+    wax_->setZ(z);
+    strip_->setZ(z + 1);
+}
+
+}  // namespace game::spa
