@@ -21,7 +21,7 @@ namespace game::spa {
 enum class Popup { None, Pimples, EyeMask, Wax };
 
 /// The spa: four cats come in turn, and each asks for a different one of six treatments.
-class SpaView : public Level {
+class SpaView final : public Level {
 public:
     SpaView();
 
