@@ -47,6 +47,21 @@ void wobble(Sprite* water) {
     water->run(forever(sway(lean, rest + swell), sway(lean, rest - swell), sway({0, 0}, rest)));
 }
 
+Layer* addFilledPool(Node* scene, int swayingWaters) {
+    constexpr Vec2 kWater{557, 270};
+    Layer* poolSide = scene->add(Layer::create());
+    addSprite(poolSide, "poolDesign_backgrounds_ipad1.png", kScreenCentre);
+    addButterflies(poolSide);
+    for (int depth = 3; depth >= 0; --depth) {
+        Sprite* water = addSprite(poolSide, "poolDesign_waterFilled8.png", kWater);
+        if (depth < swayingWaters) wobble(water);
+    }
+    Sprite* sunlight = addSprite(poolSide, "line.png", {534, 274}, 3);
+    sunlight->setScale(0.7f);
+    sunlight->setOpacity(100);
+    return poolSide;
+}
+
 void addButterflies(Node* parent, int z) {
     addButterfly(parent, "orangeBlue1", "Fly", {406, 530}, z)
         ->run(forever(turn({-0.15f, 0.18f}), delay(3), fly(15, {206, 535}, 5), turn(kFacingRight),

@@ -11,6 +11,9 @@ Sprite* addCloud(Node* parent, const std::string& file, Vec2 position, float cro
 Sprite* addRipples(Node* parent, Vec2 position, Vec2 scale, int z = 0);
 /// Makes a picture of water sway about its present scale, for good.
 void wobble(Sprite* water);
+/// The garden and the full pool with its butterflies, on a layer of their own. The water is four clear pictures deep,
+/// and the top ones sway. The caller adds the glitter.
+Layer* addFilledPool(Node* scene, int swayingWaters);
 /// Four butterflies on their rounds over the flower bed.
 void addButterflies(Node* parent, int z = 0);
 
