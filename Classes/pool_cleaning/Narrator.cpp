@@ -29,8 +29,8 @@ void Narrator::praise() {
 
 void Narrator::AllApriciation() {
     audio().stopAllEffects();
-    playOneOf(std::array{"AHA .mp3", "GOOD JOB .mp3", "GREAT JOB .mp3", "PERFECT .mp3", "SUPERB .mp3",
-                         "VERY GOOD .mp3", "THAT'S NICE .mp3", "THAT'S BEAUTIFUL.mp3"});
+    playOneOf(std::array{"AHA .mp3", "GOOD JOB .mp3", "GREAT JOB .mp3", "PERFECT .mp3", "SUPERB .mp3", "VERY GOOD .mp3",
+                         "THAT'S NICE .mp3", "THAT'S BEAUTIFUL.mp3"});
 }
 
 }  // namespace game::pool_cleaning

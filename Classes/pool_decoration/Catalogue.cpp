@@ -45,9 +45,9 @@ void Catalogue::Create_All_Scrollview() {
 void Catalogue::addCategoryPanel() {
     MenuPanel::Items buttons;
     for (const Category category : kCategories) {
-        auto button = MenuItem::create("poolDesign_circle-button.png",
-                                       std::bind_front(&Catalogue::Panel_Thumb_Panel_Touch, this),
-                                       kFirstButtonTag + category);
+        auto button =
+            MenuItem::create("poolDesign_circle-button.png", std::bind_front(&Catalogue::Panel_Thumb_Panel_Touch, this),
+                             kFirstButtonTag + category);
         button->setPressedPicture("poolDesign_circle-button2.png");
         addSprite(button.get(), numbered("poolDesign_Off_ThumbItem%d.png", category + 1), button->size() / 2);
         buttons.push_back(std::move(button));

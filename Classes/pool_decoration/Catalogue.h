@@ -11,7 +11,8 @@ namespace game::pool_decoration {
 /// The panel of categories and, beside it, the list of one of them. A tap on a thumbnail furnishes the pool side.
 class Catalogue : public ScenePart {
 public:
-    /// It appears after one second and takes choices after two. `onComplete` runs once, when every category has had one.
+    /// It appears after one second and takes choices after two. `onComplete` runs once, when every category has had
+    /// one.
     Catalogue(Node& scene, Furniture& furniture, std::function<void()> onComplete);
 
     /// Where the next choice will fly from.

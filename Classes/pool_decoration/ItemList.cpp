@@ -18,13 +18,26 @@ struct ListDesign {
 };
 
 constexpr PerCategory<ListDesign> kDesigns{{
-    {"Thumb_poolDesign_centerPieces%d.png", 7, 10, 600, {{{20, -530}, {0, 0}}},
-     {{{-3, 0}, {-8, 0}, {-8, 0}, {-8, -30}, {13, 0}, {8, 0}, {8, 0}}}, Rect::at({25, 30}, {120, 520})},
+    {"Thumb_poolDesign_centerPieces%d.png",
+     7,
+     10,
+     600,
+     {{{20, -530}, {0, 0}}},
+     {{{-3, 0}, {-8, 0}, {-8, 0}, {-8, -30}, {13, 0}, {8, 0}, {8, 0}}},
+     Rect::at({25, 30}, {120, 520})},
     {"Thumb_poolDesign_chairs%d.png", 8, 27, 515, {{{0, -526}, {0, 0}}}},
-    {"Thumb_poolDesign_decorations%d.png", 8, 10, 530, {{{0, -520}, {0, 0}}},
+    {"Thumb_poolDesign_decorations%d.png",
+     8,
+     10,
+     530,
+     {{{0, -520}, {0, 0}}},
      {{{}, {}, {0, -30}, {0, -20}, {0, -15}, {0, -15}, {0, -40}, {0, -50}}}},
     {"Thumb_poolDesign_drinks%d.png", 8, 30, 475, {{{0, -460}, {0, 30}}}},
-    {"Thumb_poolDesign_foodStands%d.png", 8, 14, 516, {{{0, -530}, {0, -10}}},
+    {"Thumb_poolDesign_foodStands%d.png",
+     8,
+     14,
+     516,
+     {{{0, -530}, {0, -10}}},
      {{{}, {}, {}, {}, {0, -10}, {0, -5}, {0, -5}}}},
     {"Thumb_poolDesign_umbrellas%d.png", 8, 20, 499, {{{0, -510}, {0, 10}}}},
 }};
@@ -40,9 +53,9 @@ ItemList::ItemList(Node* scene, Category category, const MenuItem::Callback& onT
         thumbnails.push_back(
             MenuItem::create(numbered(design.thumbnails, item), onThumbnail, kTagBeforeFirstItem + item));
     }
-    panel_ = ItemPanel::addTo(scene,
-                              {"poolDesign_panel2.png", design.window, {50, design.columnY}, design.gap, kAboveThePanel},
-                              thumbnails, kParked, kCatalogueZ);
+    panel_ = ItemPanel::addTo(
+        scene, {"poolDesign_panel2.png", design.window, {50, design.columnY}, design.gap, kAboveThePanel}, thumbnails,
+        kParked, kCatalogueZ);
     for (MenuItem* thumbnail : panel_->items()) {
         thumbnail->setPosition(thumbnail->position() + design.nudges.at(numberOf(thumbnail) - 1));
     }

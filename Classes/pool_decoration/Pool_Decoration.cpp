@@ -16,7 +16,8 @@ Pool_Decoration::Pool_Decoration() : Level({SceneId::PoolDecoration, "Larkmeadow
     addSprite(addFilledPool(this, 1), "Water 1.png", {527, 290})->setScale({0.7f, 0.85f});
     doneButton_ = addSprite(furniture_.floor(), "Setting_done.png", {876, 720});
     addArrows(Arrow{SceneId::PoolCleaning, {338 - I5_Width, 715}}, Arrow{SceneId::Lunch, {972 + I5_Width, 634}}, 50);
-    cover_ = addHiddenSprite(this, "img_panel_decoration.png", {157, 80}, 100);
+    // For the settings panel to show.
+    addHiddenSprite(this, "img_panel_decoration.png", {157, 80}, 100);
     TextPopupCreate();
 }
 

@@ -37,7 +37,6 @@ private:
     Catalogue catalogue_{*this, furniture_, [this] { celebrate(); }};
     ParticleSetup* confetti_;
     Sprite* doneButton_;
-    Sprite* cover_;
     TextPopup* popup_ = nullptr;
 };
 

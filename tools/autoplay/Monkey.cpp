@@ -123,7 +123,7 @@ Vec2 Monkey::somewhereTempting() {
 }
 
 bool Monkey::isNearAnExit(Vec2 point) const {
-    for (const char* exit : {"Setting_menu.png", "level_next_previous.png", "LS_*"}) {
+    for (const char* exit : {"Setting_menu.png", "Setting_done.png", "level_next_previous.png", "LS_*"}) {
         for (const Sight& button : game_.sights(exit)) {
             if (button.box.meets(Rect::around(point, {4, 4}))) return true;
         }
