@@ -1,0 +1,57 @@
+#include "desktop/Window.h"
+
+#include <stdexcept>
+
+#include "Classes/app/Globals.h"
+
+namespace desktop {
+namespace {
+
+/// With no display, SDL falls back on drivers that show nothing.
+bool showsNothing(std::string_view driver) {
+    return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || showsNothing(SDL_GetCurrentVideoDriver())) {
+        SDL_Quit();
+        throw std::runtime_error("There is no display to open a window on: start the game from a desktop.");
+    }
+}
+
+Window::Window(bool fullScreen) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_.reset(SDL_CreateWindow("Larkmeadow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, game::My_ScreenSize.x,
+                                   game::My_ScreenSize.y, flags));
+    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) throw std::runtime_error("There is no OpenGL ES 2 to draw with: run ./play, which installs it.");
+    SDL_GL_SetSwapInterval(1);
+}
+
+engine::Vec2 Window::size() const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {width, height};
+}
+
+engine::Vec2 Window::sizeInPixels() const {
+    int width = 1, height = 1;
+    SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+    return {width, height};
+}
+
+void Window::showMessage(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_.get());
+}
+
+}  // namespace desktop

@@ -1,0 +1,128 @@
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "Classes/app/GameApplication.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/Pointers.h"
+#include "desktop/UserFolders.h"
+#include "desktop/Window.h"
+#include "engine/Engine.h"
+#include "engine/audio/mixer/MixerOutput.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr const char* kHelp = R"(usage: larkmeadow [--fullscreen] [--assets DIR] [--data DIR]
+
+  --fullscreen  fill the screen
+  --assets DIR  the asset folder (default: "assets" beside the program)
+  --data DIR    where settings and captures are kept (default: ~/.local/share/larkmeadow)
+
+Play with the mouse or a touch screen. Esc goes back, and closes the game from the title.
+)";
+
+struct Options {
+    bool help = false;
+    bool fullScreen = false;
+    fs::path assetFolder = fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    fs::path dataFolder = userDataFolder();
+};
+
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--help") {
+            options.help = true;
+        } else if (word == "--fullscreen") {
+            options.fullScreen = true;
+        } else if ((word == "--assets" || word == "--data") && i + 1 < argc && *argv[i + 1]) {
+            (word == "--assets" ? options.assetFolder : options.dataFolder) = argv[++i];
+        } else {
+            throw std::runtime_error(fmt::format("Cannot make sense of \"{}\": see larkmeadow --help.", word));
+        }
+    }
+    return options;
+}
+
+class DesktopGame {
+public:
+    explicit DesktopGame(const Options& options)
+        : window_(options.fullScreen),
+          engine_({options.assetFolder, options.dataFolder, std::mt19937(std::random_device()()),
+                   engine::openMixerOutput(),
+                   [this](const std::string& title, const std::string& text) { window_.showMessage(title, text); }}) {}
+
+    void run() {
+        engine_.run(std::make_unique<game::GameApplication>(host_));
+        for (auto last = Clock::now(); !engine::director().hasEnded();) {
+            const auto now = Clock::now();
+            for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            if (!minimised_) runFrame(Seconds(now - last).count());
+            last = now;
+            // The swap may or may not wait for the screen. This stops a little short of it, so as never to miss it.
+            std::this_thread::sleep_until(now + Seconds(engine::director().frameInterval() * 0.95));
+        }
+    }
+
+private:
+    void runFrame(double seconds) {
+        pointers_.deliverMoves();
+        engine_.update(seconds);
+        engine::renderer().setSurfaceSize(window_.sizeInPixels());
+        engine_.draw();
+        window_.present();
+    }
+
+    void handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) {
+            engine::director().end();
+        } else if (event.type == SDL_KEYDOWN) {
+            if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) engine_.input().back();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            setMinimised(SDL_GetWindowFlags(SDL_GetWindowFromID(event.window.windowID)) & SDL_WINDOW_MINIMIZED);
+        } else {
+            pointers_.handle(event, window_.size(), host_.allowsSeveralFingers());
+        }
+    }
+
+    void setMinimised(bool minimised) {
+        if (minimised == minimised_) return;
+        minimised_ = minimised;
+        pointers_.cancelAll();
+        minimised ? engine_.pause() : engine_.resume();
+    }
+
+    Window window_;
+    DesktopHost host_;
+    engine::Engine engine_;
+    Pointers pointers_{engine_.input()};
+    bool minimised_ = false;
+};
+
+}  // namespace
+}  // namespace desktop
+
+int main(int argc, char** argv) {
+    try {
+        const desktop::Options options = desktop::parseOptions(argc, argv);
+        if (options.help) {
+            fmt::print("{}", desktop::kHelp);
+            return 0;
+        }
+        if (!std::filesystem::is_directory(options.assetFolder)) {
+            throw std::runtime_error(fmt::format("There is no asset folder {}: run ./play, or name one with --assets.",
+                                                 options.assetFolder.string()));
+        }
+        desktop::DesktopGame(options).run();
+        return 0;
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

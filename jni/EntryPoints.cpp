@@ -1,0 +1,131 @@
+// What the library exports to its Java host. The host calls all of it on the GL thread; docs/java-host.md has the rest.
+#include <chrono>
+#include <random>
+#include <utility>
+
+#include "Classes/app/GameApplication.h"
+#include "Classes/app/demoClass.h"
+#include "engine/Engine.h"
+#include "engine/audio/mixer/MixerOutput.h"
+#include "jni/JavaHost.h"
+
+#define RENDERER_METHOD(name) extern "C" JNIEXPORT void JNICALL Java_com_tovrane_dunwhistle_engine_GameRenderer_##name
+#define BRIDGE_METHOD(name) extern "C" JNIEXPORT void JNICALL Java_com_tovrane_dunwhistle_bridge_AndroidJNI_##name
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Library {
+    JavaVM* vm = nullptr;
+    std::string assetFolder = "assets";
+    std::string dataFolder = ".";
+    std::unique_ptr<jni::JavaHost> host;
+    /// Null until the first surface exists. Whatever comes before that has nothing to act on.
+    std::unique_ptr<engine::Engine> engine;
+    Clock::time_point lastFrame;
+};
+
+// Never destroyed: when the process ends, the GL context and the VM that it would tidy up in are gone.
+Library& library = *new Library;
+
+void showMessageBox(const std::string& title, const std::string& text) {
+    library.host->call(
+        {game::HostClass::EngineActivity, "showMessageBox", "(Ljava/lang/String;Ljava/lang/String;)V", {title, text}});
+}
+
+void launch(engine::Vec2 surface) {
+    library.host = std::make_unique<jni::JavaHost>(library.vm);
+    library.engine = std::make_unique<engine::Engine>(engine::Platform{library.assetFolder, library.dataFolder,
+                                                                       std::mt19937(std::random_device()()),
+                                                                       engine::openMixerOutput(), showMessageBox});
+    engine::renderer().setSurfaceSize(surface);
+    library.engine->run(std::make_unique<game::GameApplication>(*library.host));
+}
+
+engine::Vec2 onCanvas(jfloat x, jfloat y) {
+    return engine::renderer().canvasPoint({x, y});
+}
+
+}  // namespace
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    library.vm = vm;
+    return JNI_VERSION_1_4;
+}
+
+RENDERER_METHOD(setFolders)(JNIEnv* env, jobject, jstring assetFolder, jstring dataFolder) {
+    library.assetFolder = jni::textOf(env, assetFolder);
+    library.dataFolder = jni::textOf(env, dataFolder);
+}
+
+RENDERER_METHOD(init)(JNIEnv*, jobject, jint width, jint height) {
+    if (library.engine) {
+        engine::renderer().setSurfaceSize({width, height});
+        library.engine->restoreGraphics();
+    } else {
+        launch({width, height});
+    }
+    library.lastFrame = Clock::now();
+}
+
+RENDERER_METHOD(frame)(JNIEnv*, jobject) {
+    if (!library.engine) return;
+    const auto now = Clock::now();
+    library.engine->update(std::chrono::duration<double>(now - std::exchange(library.lastFrame, now)).count());
+    library.engine->draw();
+}
+
+RENDERER_METHOD(touchDown)(JNIEnv*, jobject, jint finger, jfloat x, jfloat y) {
+    if (library.engine) library.engine->input().down(finger, onCanvas(x, y));
+}
+
+RENDERER_METHOD(touchesMoved)(JNIEnv* env, jobject, jintArray fingers, jfloatArray points) {
+    if (!library.engine || !fingers || !points) return;
+    std::vector<engine::Input::Motion> motions;
+    for (jsize i = 0; i < std::min(env->GetArrayLength(fingers), env->GetArrayLength(points) / 2); ++i) {
+        jint finger = 0;
+        jfloat point[2] = {};
+        env->GetIntArrayRegion(fingers, i, 1, &finger);
+        env->GetFloatArrayRegion(points, 2 * i, 2, point);
+        motions.push_back({finger, onCanvas(point[0], point[1])});
+    }
+    library.engine->input().move(motions);
+}
+
+RENDERER_METHOD(touchUp)(JNIEnv*, jobject, jint finger, jfloat x, jfloat y) {
+    if (library.engine) library.engine->input().up(finger, onCanvas(x, y));
+}
+
+RENDERER_METHOD(touchCancelled)(JNIEnv*, jobject, jint finger) {
+    if (library.engine) library.engine->input().cancel(finger);
+}
+
+RENDERER_METHOD(backKey)(JNIEnv*, jobject) {
+    if (library.engine) library.engine->input().back();
+}
+
+RENDERER_METHOD(pause)(JNIEnv*, jobject) {
+    if (library.engine) library.engine->pause();
+}
+
+RENDERER_METHOD(resume)(JNIEnv*, jobject) {
+    if (library.engine) library.engine->resume();
+    library.lastFrame = Clock::now();
+}
+
+BRIDGE_METHOD(ScaleMyView)(JNIEnv* env, jclass, jstring number) {
+    if (library.engine) game::host_reports::ScaleMyView(jni::textOf(env, number));
+}
+
+BRIDGE_METHOD(isAdColonyAdAvailable)(JNIEnv*, jclass) {
+    if (library.engine) game::host_reports::isAdColonyAdAvailable();
+}
+
+BRIDGE_METHOD(AdColonyVideoShown)(JNIEnv*, jclass) {
+    if (library.engine) game::host_reports::AdColonyVideoShown();
+}
+
+BRIDGE_METHOD(saveShareCallback)(JNIEnv*, jclass) {
+    game::host_reports::saveShareCallback();
+}

@@ -1,0 +1,65 @@
+import com.tovrane.dunwhistle.Calls;
+import com.tovrane.dunwhistle.bridge.AndroidJNI;
+import com.tovrane.dunwhistle.engine.GameRenderer;
+import java.util.function.BooleanSupplier;
+
+/** Plays the part of the activity, from the splash to the level screen, and prints what happens. */
+public class TestHost {
+    private static native void newContext();
+    private static native int pixel(int x, int y);
+
+    private static final GameRenderer game = new GameRenderer();
+
+    public static void main(String[] folders) {
+        System.loadLibrary("test_surface");
+        System.loadLibrary("dunwhistle");
+        game.setFolders(folders[0], folders[1]);
+        AndroidJNI.ScaleMyView("50");
+        newContext();
+        game.init(1024, 768);
+        game.frame();
+        int playButton = pixel(490, 565);
+        System.out.println("splash drawn: " + (playButton != 0));
+
+        game.pause();
+        newContext();
+        game.init(1024, 768);
+        game.resume();
+        game.frame();
+        System.out.println("splash restored: " + (pixel(490, 565) == playButton));
+
+        AndroidJNI.ScaleMyView("89");
+        playUntil(() -> pixel(512, 700) == 0);
+        System.out.println("squeezed");
+        AndroidJNI.ScaleMyView("99");
+        playUntil(() -> pixel(512, 767) != 0);
+        AndroidJNI.isAdColonyAdAvailable();
+        AndroidJNI.AdColonyVideoShown();
+        AndroidJNI.saveShareCallback();
+
+        // Far more calls than a native frame has room for references, had any leaked.
+        for (int i = 0; i < 100; i++) game.backKey();
+
+        tap(538, 565);
+        playUntil(() -> Calls.has("mainScreenTrue"));
+        playUntil(() -> {
+            tap(690, 648);
+            return Calls.has("showInterstitialAd");
+        });
+        System.out.println("done");
+    }
+
+    private static void tap(float x, float y) {
+        game.touchDown(0, x, y);
+        game.touchesMoved(new int[] {0}, new float[] {x + 1, y});
+        game.touchUp(0, x + 1, y);
+    }
+
+    private static void playUntil(BooleanSupplier condition) {
+        long deadline = System.nanoTime() + 120_000_000_000L;
+        do {
+            if (System.nanoTime() > deadline) throw new IllegalStateException("the game did not get there");
+            game.frame();
+        } while (!condition.getAsBoolean());
+    }
+}

@@ -1,0 +1,20 @@
+package com.tovrane.dunwhistle;
+
+import java.util.HashSet;
+import java.util.Set;
+
+/** Prints each call from the game. With -Dhost.throws=true, every one then fails. */
+public final class Calls {
+    private static final Set<String> received = new HashSet<>();
+
+    public static dunwhistle record(String call) {
+        received.add(call);
+        System.out.println("call " + call);
+        if (Boolean.getBoolean("host.throws")) throw new IllegalStateException(call);
+        return new dunwhistle();
+    }
+
+    public static boolean has(String call) {
+        return received.contains(call);
+    }
+}

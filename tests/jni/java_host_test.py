@@ -1,0 +1,46 @@
+"""Runs the library inside a real JVM that checks every use of JNI."""
+
+import os
+import subprocess
+import tempfile
+import unittest
+import zipfile
+from pathlib import Path
+
+BUILD = Path(os.environ["LARKMEADOW_BUILD"])
+
+EXPECTED = ["call call_multilang 13", "call setTrackerWithTrackingId", "call hideMore",
+            "splash drawn: true", "splash restored: true", "squeezed",
+            "call showMessageBox AdColony ad Available|AdColony ad Available",
+            "call showMessageBox AdColony Video Compelte|AdColony Video Compelte",
+            *["call getInstance"] * 100,
+            "call sendScreen Larkmeadow_MainScreen", "call mainScreenFalse", "call hideMore", "call mainScreenTrue",
+            "call hideMore", "call sendScreen Larkmeadow_LevelScreen", "call mainScreenFalse", "call hideMore",
+            "call mainScreenFalse", "call showInterstitialAd", "done"]
+ANALYTICS = ("call setTracker", "call sendScreen")
+
+
+def run_host(*java_options, without=None):
+    """Everything that the host and the JVM's checks print, line by line."""
+    with tempfile.TemporaryDirectory() as folder:
+        zipfile.ZipFile(BUILD / "test_host.jar").extractall(folder)
+        if without:
+            Path(folder, without).unlink()
+        run = subprocess.run(["java", "-Xcheck:jni", f"-Djava.library.path={BUILD}", "-cp", folder, *java_options,
+                              "TestHost", os.environ["LARKMEADOW_ASSETS"], folder],
+                             env={**os.environ, "SDL_AUDIODRIVER": "dummy"}, capture_output=True, text=True, check=False)
+    assert run.returncode == 0, run.stdout + run.stderr
+    return run.stdout.splitlines() + [line for line in run.stderr.splitlines() if "WARNING" in line or "Cannot" in line]
+
+
+class JavaHost(unittest.TestCase):
+    def test_calls_arrive_by_name_and_signature(self):
+        self.assertEqual(run_host(), EXPECTED)
+
+    def test_a_host_that_throws_or_lacks_a_class_changes_nothing_else(self):
+        lines = run_host("-Dhost.throws=true", without="com/tovrane/dunwhistle/bridge/Analytics.class")
+        self.assertEqual(lines, [line for line in EXPECTED if not line.startswith(ANALYTICS)])
+
+
+if __name__ == "__main__":
+    unittest.main()
