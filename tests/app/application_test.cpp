@@ -1,0 +1,103 @@
+#include "Classes/app/GameApplication.h"
+#include "Classes/app/TextLookup.h"
+#include "Classes/toolkit/Toolkit.h"
+#include "engine/files/Files.h"
+#include "engine/files/Settings.h"
+#include "support/GameTest.h"
+#include "tools/harness/TemporaryFolder.h"
+
+namespace test {
+namespace {
+
+constexpr Vec2 kPlayButton{538, 203};
+
+float sceneHeight() {
+    return director().runningScene()->scale().y;
+}
+
+TEST(Splash, OpensTheTitleOnlyOnAReleaseOverItsButton) {
+    HeadlessGame game;
+    game.drag(kPlayButton, {100, 600}, 0.1);
+    game.back();
+    EXPECT_EQ(game.scene(), "SplashActivity");
+    EXPECT_THAT(game.timesOf("host", "getInstance"), SizeIs(1));
+    game.drag({100, 600}, kPlayButton, 0.1);
+    EXPECT_EQ(game.scene(), "Main_Screen");
+}
+
+TEST(Application, ComingBackRestoresTheVolumesFromTheSwitches) {
+    HeadlessGame game;
+    globals.isBackground_SoundOn = false;
+    game.pause();
+    EXPECT_EQ(game.audio().effectsVolume(), 0);
+    game.resume();
+    EXPECT_EQ(game.audio().effectsVolume(), 1);
+    EXPECT_EQ(game.audio().musicVolume(), 0);
+}
+
+TEST(Banner, SqueezesTheRunningSceneAndEveryLaterOneExactlyOnce) {
+    HeadlessGame game;
+    game.banner(" +89 pixels");
+    game.wait(0.5);
+    EXPECT_EQ(director().runningScene()->box().max.y, 768);
+    EXPECT_FLOAT_EQ(sceneHeight(), 0.9f);
+
+    roundFadeTo(SceneId::LevelScreen, 1);
+    game.wait(0.2);
+    EXPECT_FLOAT_EQ(sceneHeight(), 0.9f);
+    game.wait(1);
+    EXPECT_EQ(game.scene(), "Level_Screen");
+    EXPECT_FLOAT_EQ(sceneHeight(), 0.9f);
+
+    game.banner("99");
+    game.wait(0.5);
+    EXPECT_EQ(sceneHeight(), 1);
+}
+
+TEST(Banner, AnUnusableReportIsIgnoredAndOneWithNoSceneIsOnlyStored) {
+    HeadlessGame game;
+    for (const char* report : {"", "tall", "-1", "-50", "2147483647", "99999999999999999999"}) {
+        game.banner(report);
+        game.wait(0.5);
+        EXPECT_EQ(sceneHeight(), 1) << report;
+        EXPECT_EQ(settings().getFloat("Scale_Ratio"), 1) << report;
+    }
+    director().clear();
+    game.banner("79");
+    EXPECT_FLOAT_EQ(settings().getFloat("Scale_Ratio"), 0.8f);
+}
+
+TEST(SkeletonCache, SharesDataWithinAProcessAndStartsAfreshInTheNext) {
+    TemporaryFolder data;
+    {
+        EmptyStage stage({.dataFolder = data.path()});
+        EXPECT_EQ(&addSkeleton(stage.root, "Speaker", {})->data(), &addSkeleton(stage.root, "Speaker", {})->data());
+        EXPECT_EQ(settings().getText("1000"), "Speaker.atlas");
+        EXPECT_EQ(settings().getInt("SpineResetData"), 1001);
+
+        // What a kill in mid-insertion, and a damaged counter, would leave behind.
+        settings().setBool("SpineDataFlag_Cat_Face.atlas", true);
+        settings().setInt("SpineDataIndexNumber_Cat_Face.atlas", 1);
+        settings().setInt("SpineResetData", 2000000000);
+    }
+    EmptyStage stage({.dataFolder = data.path()});
+    EXPECT_FALSE(settings().getBool("SpineDataFlag_Speaker.atlas"));
+    EXPECT_EQ(settings().getInt("SpineResetData"), 1000);
+    addSkeleton(stage.root, "Speaker", {});
+    EXPECT_EQ(addSkeleton(stage.root, "Cat_Face", {})->data().name, "Cat_Face.json");
+}
+
+TEST(TextLookup, AlwaysAnswersInEnglish) {
+    HeadlessGame game;
+    settings().setBool("IsLocalAppLanguage", true);
+    settings().setInt("MyMultiLanguageID", globals.LanguageID = 19);
+    EXPECT_EQ(QelMultiLanguageString("Hospital"), "Hospital");
+    EXPECT_EQ(QelMultiLanguageString("no such key"), "no such key");
+    EXPECT_EQ(globals.LanguageID, 13);
+    for (const auto& [code, id] : {std::pair{"zh", 54}, {"fr", 19}, {"hr", 13}, {"xx", 13}}) {
+        EXPECT_EQ(languageIdOf(code), id) << code;
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,123 @@
+#include "Classes/toolkit/MaskNode.h"
+#include "engine/files/Files.h"
+#include "engine/render/PictureTexture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/widgets/ProgressTimer.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine_additions/LabelFitting.h"
+#include "support/GameTest.h"
+
+namespace test {
+namespace {
+
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kBlue{0, 0, 255};
+
+/// A square of 100, its upper half one colour and its lower half another.
+TexturePtr flag(Colour upper, Colour lower) {
+    return std::make_shared<PictureTexture>("flag", Vec2{100, 100}, [=] {
+        Image image(100, 100);
+        for (int i = 0; i < 100 * 100; ++i) image.pixels[i] = i < 50 * 100 ? upper : lower;
+        return image;
+    });
+}
+
+template <class Kind = Sprite>
+std::shared_ptr<Kind> flagAt(Vec2 position, Colour upper = kRed, Colour lower = kBlue) {
+    auto sprite = std::make_shared<Kind>(flag(upper, lower));
+    sprite->setPosition(position);
+    return sprite;
+}
+
+struct Drawing : Test {
+    Colour pixel(int x, int y) { return stage.screenshot().at(x, 767 - y); }
+
+    EmptyStage stage;
+};
+
+TEST_F(Drawing, TintMultipliesAndOpacityDoesNotPassToChildren) {
+    Sprite* parent = stage.root->add(flagAt({50, 50}, kWhite, kTransparent));
+    parent->setColour({255, 128, 0});
+    parent->setOpacity(128);
+    parent->add(flagAt({150, 50}))->setFlippedY(true);
+    EXPECT_EQ(pixel(50, 75), (Colour{128, 64, 0}));
+    EXPECT_EQ(pixel(50, 25), kBlack);
+    EXPECT_EQ(pixel(150, 75), kBlue);
+}
+
+TEST_F(Drawing, AScrollViewClipsUnderASqueezedParentAndABarFillsFromTheBottom) {
+    stage.root->setAnchor({0, 0});
+    stage.root->setScaleY(0.5f);
+    stage.root->add(ScrollView::create({60, 80}))->container()->add(flagAt({50, 50}));
+    ProgressTimer* bar = stage.root->add(flagAt<ProgressTimer>({250, 50}));
+    bar->setPercentage(140);
+    EXPECT_EQ(bar->percentage(), 100);
+    bar->setPercentage(70);
+
+    EXPECT_EQ(pixel(58, 38), kRed);
+    EXPECT_EQ(pixel(62, 38), kBlack);
+    EXPECT_EQ(pixel(58, 42), kBlack);
+    EXPECT_EQ(pixel(250, 10), kBlue);
+    EXPECT_EQ(pixel(250, 32), kRed);
+    EXPECT_EQ(pixel(250, 38), kBlack);
+}
+
+TEST_F(Drawing, ARenderTextureIgnoresAncestorsAndSavesUpright) {
+    Layer* moved = stage.root->add(Layer::create());
+    moved->setPosition({500, 500});
+    Sprite* sprite = moved->add(flagAt({50, 50}));
+    RenderTexture canvas({200, 100});
+    canvas.paint([&](Painter& painter) { painter.draw(sprite); });
+
+    ASSERT_TRUE(canvas.save("picture.png", RenderTexture::Alpha::Keep));
+    const Image saved = Image::fromPng(readFile(files().writablePath("picture.png")).value());
+    EXPECT_EQ(saved.at(50, 10), kRed);
+    EXPECT_EQ(saved.at(50, 90), kBlue);
+    EXPECT_EQ(saved.at(150, 50).alpha, 0);
+    EXPECT_FALSE(canvas.save("no such folder/picture.png", RenderTexture::Alpha::Drop));
+}
+
+TEST_F(Drawing, AMaskErasesOnlyAlphaAndOverwritingIncludesClearPixels) {
+    const auto mask = MaskNode::createMaskForObject(flagAt({50, 50}), flagAt({50, 50}, kWhite, kTransparent));
+    mask->mask();
+    stage.root->add(flagAt({50, 50}, kWhite, kWhite));
+    stage.root->add(mask);
+    EXPECT_EQ(pixel(50, 75), kWhite);
+    EXPECT_EQ(pixel(50, 25), kBlue);
+
+    stage.root->add(flagAt({50, 50}, kRed, kTransparent))->setBlend({BlendFactor::One, BlendFactor::Zero});
+    EXPECT_EQ(pixel(50, 25), kBlack);
+}
+
+TEST_F(Drawing, EverythingSurvivesAnEmptiedCacheAndALostContext) {
+    stage.root->add(Sprite::create("Setting_menu.png"))->setPosition({100, 100});
+    stage.root->add(Label::create("Splash", "bradybun.ttf", 60))->setPosition({400, 400});
+    RenderTexture* canvas = stage.root->add(RenderTexture::create({100, 100}));
+    canvas->setPosition({700, 100});
+    canvas->paint([](Painter& painter) { painter.draw(flagAt({50, 50}).get()); });
+    const Image before = stage.screenshot();
+
+    textures().clear();
+    stage.loseContext();
+    stage.loseContext();
+    EXPECT_TRUE(stage.screenshot().pixels == before.pixels);
+    EXPECT_EQ(pixel(700, 125), kRed);
+    EXPECT_GT(std::ranges::count(before.pixels, kWhite), 1000);
+}
+
+TEST_F(Drawing, ALabelWrapsAtWordsAndFittingOnlyShrinks) {
+    Label label("Pool Repairing", "Arial Rounded MT Bold", 45);
+    wrapText(&label, {2000, 10});
+    EXPECT_EQ(label.fontSize(), 45);
+    wrapText(&label, {100, 100});
+    EXPECT_THAT(label.textWidth(), AllOf(Gt(90), Le(100)));
+    label.setDimensions({70, 70});
+    EXPECT_LE(label.textWidth(), 70);
+
+    Label empty("", "bradybun.ttf", 45);
+    wrapText(&empty, {100, 100});
+    EXPECT_EQ(empty.fontSize(), 45);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,104 @@
+#include "engine/base/Log.h"
+#include "engine_additions/BoneSprite.h"
+#include "engine_additions/CachedSkeleton.h"
+#include "support/GameTest.h"
+
+namespace test {
+namespace {
+
+const Atlas kAtlas = Atlas::parse("page\tHidden_fire.png\nregion\tsquare\t0\t0\t40\t40\n");
+
+constexpr const char* kArm = R"({
+  "bones": [{"name": "arm", "x": 10}, {"name": "paw", "parent": "arm", "x": 100, "scaleX": 2}],
+  "slots": [{"name": "mitten", "bone": "paw", "attachment": "on"}, {"name": "ring", "bone": "paw"}],
+  "attachments": {"mitten": {"on": {"region": "square"}}},
+  "animations": {
+    "raise": {"bones": {"arm": {"rotate": [{"time": 0}, {"time": 1, "angle": 90}]}}},
+    "twist": {"bones": {"paw": {"rotate": [{"angle": 30}]}}},
+    "reach": {"bones": {"paw": {"translate": [{"curve": "stepped"}, {"time": 0.5, "x": 10, "curve": [1, 0, 1, 0]},
+                                              {"time": 1, "x": 110}]}},
+              "slots": {"mitten": {"attachment": [{"time": 0.9, "name": null}]},
+                        "ring": {"color": [{"color": "ff0000ff"}, {"time": 1, "color": "0000ffff"}]}},
+              "drawOrder": [{"time": 0.5, "offsets": [{"slot": "mitten", "offset": 1}]}]}}})";
+
+struct Skeletons : Test {
+    Vec2 paw() const { return arm->pose().bones[1].world.origin; }
+
+    EmptyStage stage;
+    CachedSkeleton* arm = stage.root->add(
+        std::make_shared<CachedSkeleton>(std::make_shared<SkeletonData>(SkeletonData::parse(kArm, kAtlas, 0))));
+};
+
+TEST_F(Skeletons, AOneShotHoldsItsLastPoseAndClearingFreezes) {
+    arm->setVisible(false);
+    EXPECT_EQ(arm->box(), (Rect{{70, -20}, {150, 20}}));
+    arm->play("raise");
+    stage.wait(3);
+    EXPECT_THAT(paw(), IsNear(Vec2(10, 100), 0.01));
+
+    arm->setTimeScale(0.5f);
+    arm->loop("raise");
+    stage.wait(3);
+    arm->clearTracks();
+    stage.wait(0.5);
+    EXPECT_THAT(paw(), IsNear(Vec2(80.7, 70.7), 0.1));
+}
+
+TEST_F(Skeletons, AQueuedAnimationWaitsForTheEndOfThePass) {
+    arm->queueLoop("raise");
+    stage.wait(1.5);
+    arm->queue("reach");
+    arm->play("no such motion");
+    stage.wait(0.4);
+    EXPECT_EQ(arm->currentAnimation()->name, "raise");
+    stage.wait(0.2);
+    EXPECT_EQ(arm->currentAnimation()->name, "reach");
+    EXPECT_THAT(stage.errors(), ElementsAre(HasSubstr("no such motion")));
+}
+
+TEST_F(Skeletons, EveryKindOfKeyAppliesAndSlotAlphaLastsUntilAReset) {
+    arm->setSlotAlpha("mitten", 0);
+    arm->play("reach");
+    stage.wait(0.4);
+    EXPECT_EQ(paw().x, 110);
+    stage.wait(0.35);
+    EXPECT_THAT(paw().x, AllOf(Gt(120), Lt(125)));
+    EXPECT_THAT(arm->pose().drawOrder, ElementsAre(1, 0));
+    EXPECT_EQ(arm->slotColour("ring"), (Colour{64, 0, 191}));
+    stage.wait(0.25);
+    EXPECT_FALSE(arm->box().hasArea());
+
+    EXPECT_EQ(arm->slotColour("mitten").alpha, 0);
+    arm->resetPose();
+    EXPECT_EQ(arm->slotColour("mitten").alpha, 255);
+}
+
+TEST_F(Skeletons, ABoneSpriteTakesTheWorldPlaceButTheBonesOwnTurn) {
+    BoneSprite* ring = BoneSprite::create("fire.png", arm);
+    ring->AttachBone("paw", {1, 2}, {0.1f, 0.1f}, 5);
+    ring->ExcludedAnimationInList("twist");
+    arm->play("raise");
+    arm->play("twist", 0);
+    stage.wait(1);
+    EXPECT_THAT(ring->position(), IsNear(Vec2(11, 102), 0.01));
+    EXPECT_THAT(ring->scale(), IsNear(Vec2(2.1, 1.1), 0.001));
+    EXPECT_EQ(ring->rotation(), -25);
+    EXPECT_FALSE(ring->isVisible());
+    EXPECT_EQ(BoneSprite::create("no such picture.png", arm), nullptr);
+}
+
+TEST(SkeletonFiles, AnythingUnknownOrInconsistentIsRefused) {
+    for (const char* json : {
+             R"({"meshes": []})",
+             R"({"bones": [{"name": "a", "parent": "b"}]})",
+             R"({"bones": [{"name": "a", "x": "far"}]})",
+             R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "none"}]})",
+             R"({"bones": [{"name": "a"}], "animations": {"m": {"bones": {"a": {"shear": []}}}}})",
+             R"({"bones": [{"name": "a"}], "animations": {"m": {"bones": {"a": {"rotate": [{"time": 1}, {}]}}}}})",
+         }) {
+        EXPECT_THROW(SkeletonData::parse(json, kAtlas), BadFile) << json;
+    }
+}
+
+}  // namespace
+}  // namespace test
