@@ -65,7 +65,9 @@ TEST(BadAssets, EachGivesOneLineThatNamesItAndTheGameGoesOn) {
         {"MUSIC.mp3", [](Node*) { audio().playMusic("MUSIC.mp3"); }},
     };
     TemporaryFolder assets;
-    fs::copy(builtAssetFolder(), assets.path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    for (const fs::path file : fs::directory_iterator(builtAssetFolder())) {
+        fs::create_symlink(file, assets.path() / file.filename());
+    }
 
     for (const auto& [file, use] : uses) {
         const std::string path = assets.path() + "/" + file;
