@@ -50,6 +50,8 @@ struct Globals {
     int Character_Selected = 1;
     int painton = 0;
     bool DonePaint = false;
+    /// Whether the painting that is done also reached its file.
+    bool isPlasterSaved = false;
 
     // Which level the vote contest follows.
     bool isDressUp = false;

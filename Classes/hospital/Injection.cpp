@@ -144,7 +144,7 @@ void Injection::DoneInjection() {
     park(syringe_);
     bandAid_->setOpacity(255);
     beckon(bandAid_);
-    bandAid_->run(eased(backInOut, moveTo(0.5f, kBandAidRest)));
+    bandAid_->run(eased(ease::backInOut, moveTo(0.5f, kBandAidRest)));
     pointAt(kRestHint);
 }
 

@@ -5,11 +5,11 @@
 namespace game::hospital {
 
 ActionPtr walkIn(Vec2 place) {
-    return eased(backOut, moveTo(1.5f, place));
+    return eased(ease::backOut, moveTo(1.5f, place));
 }
 
 ActionPtr walkOut() {
-    return eased(backInOut, moveTo(0.5f, Vec2{-1200, 0} + kLowered));
+    return eased(ease::backInOut, moveTo(0.5f, Vec2{-1200, 0} + kLowered));
 }
 
 Treatment::Treatment(Doctore_View& ward) : ScenePart(ward), ward(ward) {}
