@@ -17,11 +17,26 @@ constexpr int kPatients = 4;
 constexpr Vec2 kWaitingRoom{1400, 50};
 constexpr Vec2 kOnTheMat{504, 22};
 
-constexpr std::array<const char*, 20> kPraise = {
-    "BEAUTIFUL.mp3",      nullptr, nullptr, "IT'S SO NICE .mp3",          nullptr, nullptr,
-    "AW VERY NICE .mp3",  nullptr, nullptr, "LOVELY .mp3",                nullptr, nullptr,
-    "HMM FANTASTIC .mp3", nullptr, nullptr, "LEAVE IT FOR SOMETIME .mp3", nullptr, nullptr,
-    "WONDERFUL .mp3",     nullptr};
+constexpr std::array<const char*, 20> kPraise = {"BEAUTIFUL.mp3",
+                                                 nullptr,
+                                                 nullptr,
+                                                 "IT'S SO NICE .mp3",
+                                                 nullptr,
+                                                 nullptr,
+                                                 "AW VERY NICE .mp3",
+                                                 nullptr,
+                                                 nullptr,
+                                                 "LOVELY .mp3",
+                                                 nullptr,
+                                                 nullptr,
+                                                 "HMM FANTASTIC .mp3",
+                                                 nullptr,
+                                                 nullptr,
+                                                 "LEAVE IT FOR SOMETIME .mp3",
+                                                 nullptr,
+                                                 nullptr,
+                                                 "WONDERFUL .mp3",
+                                                 nullptr};
 
 /// Draws an index again and again until it is one that is still free.
 template <class IsTaken>

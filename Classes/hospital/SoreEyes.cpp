@@ -24,7 +24,8 @@ void SoreEyes::addTo(Layer* popUp, int panelZ, int faceZ) {
     addSprite(popUp, "DoctoreView_panel_02.png", kScreenCentre, panelZ);
     face_ = addSprite(popUp, numbered("DoctoreView_charecter_4_0%d.png", patient), kScreenCentre, faceZ);
     for (Eye eye : kBothEyes) {
-        redness_[eye] = addSprite(popUp, fmt::format("Doctore_char{}_redeye_0{}.png", patient, eye + 1), pointOf(eye), 3);
+        redness_[eye] =
+            addSprite(popUp, fmt::format("Doctore_char{}_redeye_0{}.png", patient, eye + 1), pointOf(eye), 3);
     }
 }
 

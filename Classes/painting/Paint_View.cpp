@@ -88,7 +88,8 @@ void Paint_View::choose(Tool tool) {
         owner++ == tool ? drawer.open(tool == kFill ? 0.2f : 1.0f) : drawer.close();
     }
     if (tool != kCamera) tool_ = tool;
-    for (MenuItem* button : toolButtons_) button->setNormalPicture(button->tag() == tool_ ? kChosenButton : kPlainButton);
+    for (MenuItem* button : toolButtons_)
+        button->setNormalPicture(button->tag() == tool_ ? kChosenButton : kPlainButton);
 }
 
 void Paint_View::Color_Action(MenuItem* item) {

@@ -62,6 +62,10 @@ void SoundChannel::playOneOf(std::span<const char* const> lines) {
     if (const char* line = randomOf(lines)) play(line);
 }
 
+void SoundChannel::setPaused(bool paused) {
+    paused ? audio().pause(id_) : audio().resume(id_);
+}
+
 void SoundChannel::stop() {
     audio().stop(id_);
 }

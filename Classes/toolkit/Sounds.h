@@ -32,6 +32,7 @@ public:
     void playLooped(const std::string& file);
     /// As `game::playOneOf`; a silent remainder leaves the last sound playing.
     void playOneOf(std::span<const char* const> lines);
+    void setPaused(bool paused);
     void stop();
 
 private:
