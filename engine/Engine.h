@@ -11,7 +11,7 @@
 #include "engine/files/Files.h"
 #include "engine/files/Settings.h"
 #include "engine/input/Input.h"
-#include "engine/particles/ParticleEffect.h"
+#include "engine/particles/ParticleCache.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"

@@ -1,7 +1,6 @@
 #include "engine/particles/ParticleEffect.h"
 
-#include "engine/Services.h"
-#include "engine/files/Files.h"
+#include "engine/base/Log.h"
 #include "engine/files/PropertyList.h"
 
 namespace engine {
@@ -50,14 +49,6 @@ ParticleEffect ParticleEffect::parse(std::string_view propertyList) {
     effect.opacity = within(file["opacity"], 0, 1);
     effect.fade = within(file["fade"], 0, 1);
     effect.additive = file["additive"].isTrue();
-    return effect;
-}
-
-std::shared_ptr<const ParticleEffect> ParticleCache::get(const std::string& file) {
-    auto& effect = effects_[file];
-    if (!effect) {
-        effect = std::make_shared<ParticleEffect>(files().load(file, ParticleEffect::parse).value_or(ParticleEffect{}));
-    }
     return effect;
 }
 

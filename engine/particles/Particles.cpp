@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Services.h"
+#include "engine/particles/ParticleCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 

@@ -65,8 +65,8 @@ TEST(BadAssets, EachGivesOneLineThatNamesItAndTheGameGoesOn) {
         {"MUSIC.mp3", [](Node*) { audio().playMusic("MUSIC.mp3"); }},
     };
     TemporaryFolder assets;
-    for (const fs::path file : fs::directory_iterator(builtAssetFolder())) {
-        fs::create_symlink(file, assets.path() / file.filename());
+    for (const fs::directory_entry& file : fs::directory_iterator(builtAssetFolder())) {
+        fs::create_symlink(file, assets.path() / file.path().filename());
     }
 
     for (const auto& [file, use] : uses) {
