@@ -1,11 +1,13 @@
 #include "Classes/toolkit/TextPopup.h"
 
 #include "Classes/app/TextLookup.h"
+#include "engine_additions/LabelFitting.h"
 
 namespace game {
 namespace {
 
 constexpr Vec2 kOffStage{1220, 0};
+constexpr Vec2 kRoomForText{780, 100};
 
 }  // namespace
 
@@ -14,6 +16,7 @@ TextPopup::TextPopup(const std::string& textKey, float fontSize) {
     addSprite(this, "DressUP_PopUp1.png", kScreenCentre)->setScaleX(1.3f);
     closeButton_ = addSprite(this, "Paint_Close.png", {930, 450});
     label_ = addText(this, QelMultiLanguageString(textKey), fontSize, {520, 391});
+    wrapText(label_, kRoomForText);
 }
 
 TextPopup* TextPopup::addTo(Node* scene, const std::string& textKey, float fontSize) {

@@ -37,8 +37,7 @@ centred("Tovrane Hand.png", (165, 165),
         at(-6, -2, sticker(at(0, 0, pointing_hand(), rotate=-45), border=3), scale=0.95))
 centred("Indication.png", (160, 160), fill(circle(0, 0, 64), YELLOW, 0.25), ring(64, PINK, 13),
         stroke(circle(0, 0, 36), WHITE, 8, 0.9))
-centred("playarea_Indication.png", (150, 150), fill(circle(0, 0, 60), WHITE, 0.25), ring(59, GOLD, 14),
-        stroke(circle(0, 0, 33), WHITE, 8, dash="12 14"))
+centred("playarea_Indication.png", (150, 150), ring(62, GOLD, 10))  # clear inside, so the target shows
 centred("rub_indication.png", (150, 150), circling_arrows())
 centred("Puppy_arrow.png", (100, 100), pointer_arrow())
 

@@ -11,7 +11,7 @@ PANEL = (170, 580)
 
 # The two panels stand 144 apart, the first partly off the canvas. The second is the cleaning's tool panel as well.
 centred("poolDesign_panel1.png", PANEL, at(1, -3, panel(144, 572, colour=PINK, border=10, radius=30)))
-centred("poolDesign_panel2.png", PANEL, at(0, -3, panel(142, 572, colour=GOLD, border=10, radius=30)))
+centred("poolDesign_panel2.png", PANEL, at(0, -3, panel(142, 572, colour=TEAL, border=10, radius=30)))
 
 for name, rim, face in (("", SKY, WHITE), ("2", ORANGE, YELLOW)):
     centred(f"poolDesign_circle-button{name}.png", (100, 100), fill(circle(0, 2, 47), SHADOW, 0.18),

@@ -144,6 +144,18 @@ TEST(PoolCleaning, ScrubbingCountsMoves) {
     }
 }
 
+TEST(PoolCleaning, APatchScrubbedInvisibleButNotAwayIsStillMarked) {
+    Cleaning game;
+    game.playUntilOffered("Clean_mop.png");
+    game.hand.press(kUpperIcon);
+    game.hand.rub({449, 80}, 51);
+    game.hand.lift();
+    game.wait(0.3);
+    EXPECT_FALSE(game.see("Clean_algae_1.png"));
+    game.hand.press(kUpperIcon);
+    EXPECT_THAT(game.inView(kMarker), SizeIs(4));
+}
+
 TEST(PoolCleaning, WaysOut) {
     for (const auto& [button, scene] :
          {std::pair{kHome, "Level_Screen"}, {{976, 634}, "Pool_Decoration"}, {{56, 720}, "Pool_Repair"}}) {

@@ -25,10 +25,6 @@ struct Decoration : GameIn {
         tap(arrow);
         wait(0.4);
     }
-    /// For the done button, whose contest need not be there.
-    void playUntilComplete() {
-        playUntil([&] { return timesHeard(kCompletion) > 0; });
-    }
 };
 
 TEST(PoolDecoration, EveryItemCanBeReachedAndPlaced) {
@@ -88,6 +84,7 @@ TEST(PoolDecoration, PagingDoesNotMakeTheCatalogueReadyEarly) {
 TEST(PoolDecoration, TheCloseButtonCutsTheIntroductionAndThenLeavesTheSpeakerFree) {
     {
         Decoration game(0.5);
+        EXPECT_LT(game.see("IT'S TIME*").value().box.width(), game.see("DressUP_PopUp1.png").value().box.width());
         game.tap(kClose);
         EXPECT_THAT(game.timesOf("stop", "its time to decorate the swimming pool.mp3"), SizeIs(1));
         game.wait(0.6);
@@ -132,8 +129,13 @@ TEST(PoolDecoration, WaysOutFromUnderThePopUp) {
     EXPECT_EQ(game.scene(), "Level_Screen");
 }
 
-TEST(PoolDecoration, ThePlayerCompletesIt) {
-    for (const std::uint32_t seed : {1, 2}) EXPECT_NO_THROW(Decoration(0, seed).playUntilComplete());
+TEST(PoolDecoration, CanBeCompletedWithOrWithoutAToddlerFirst) {
+    for (const auto& [seed, toddlerSeconds] : {std::pair{1u, 0}, {2u, 30}, {49u, 30}}) {
+        Decoration game(0, seed);
+        Monkey(game, seed, Monkey::Exits::LeftAlone).play(toddlerSeconds);
+        game.playUntil([] { return globals.isPoolDecoration; });
+        EXPECT_EQ(game.timesHeard(kCompletion), 1) << seed;
+    }
 }
 
 }  // namespace

@@ -9,8 +9,7 @@ struct CleaningTool {
     const char* icon;
     /// From the tool's drawn working end to the finger that holds it.
     Vec2 grip;
-    /// What it is rubbed on, if it is a tool that scrubs.
-    const char* patches = nullptr;
+    bool scrubs = false;
     /// Where it carries things, if it is a picker.
     const char* container = nullptr;
     Vec2 opening{};
@@ -24,8 +23,8 @@ constexpr CleaningTool kTools[] = {
      .opening = {0, 60}},
     {.icon = "Clean_3net_icon.png", .grip = {200, -40}},
     {.icon = "Clean_treeTrimmer_icon.png", .grip = {130, -35}},
-    {.icon = "Clean_sponge_icon.png", .grip = {16, -32}, .patches = "Clean_algae_*"},
-    {.icon = "Clean_mop.png", .grip = {50, 180}, .patches = "Clean_dirt_*"},
+    {.icon = "Clean_sponge_icon.png", .grip = {16, -32}, .scrubs = true},
+    {.icon = "Clean_mop.png", .grip = {50, 180}, .scrubs = true},
 };
 
 /// One stroke a turn, with the first tool that is on offer.
@@ -38,9 +37,7 @@ public:
             const auto icon = hand.see(tool.icon);
             if (!icon || icon->opacity != 255) continue;
             hand.press(icon->centre());
-            if (const auto target = hand.see(tool.patches && hand.see(kMarker) ? tool.patches : kMarker)) {
-                work(tool, target->position);
-            }
+            if (const auto marker = hand.see(kMarker)) work(tool, marker->position);
             hand.lift();
             return hand.wait(0.3);
         }
@@ -51,7 +48,7 @@ public:
 private:
     void work(const CleaningTool& tool, Vec2 target) {
         hand.slideTo(target + tool.grip, 0.6);
-        if (tool.patches) hand.rub(target + tool.grip, 60);
+        if (tool.scrubs) hand.rub(target + tool.grip, 60);
         if (tool.container && hand.see("clean_Puck_*")) {
             if (const auto container = hand.see(tool.container)) {
                 hand.slideTo(container->position + tool.opening + tool.grip, 0.6);

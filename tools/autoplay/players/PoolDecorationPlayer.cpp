@@ -27,7 +27,11 @@ private:
         hand.wait(1.3);
         const auto thumbnails = hand.game().sights(fmt::format("Thumb_poolDesign_{}*", kLists[category_++]));
         // What has been heard so far differs from seed to seed, and so does the taste.
-        pageToAndTap(thumbnails.at(hand.game().events().size() % thumbnails.size()).name, "poolDesign_panel2.png");
+        const std::string thumbnail = thumbnails.at(hand.game().events().size() % thumbnails.size()).name;
+        pageToAndTap(thumbnail, "poolDesign_panel2.png");
+        hand.wait(0.6);
+        // Tapping what a toddler has already chosen takes it back.
+        if (!hand.see(thumbnail.substr(thumbnail.find('_') + 1))) pageToAndTap(thumbnail, "poolDesign_panel2.png");
     }
 
     void pageToAndTap(const std::string& picture, const char* panel) {
