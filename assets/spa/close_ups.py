@@ -92,14 +92,14 @@ def long_legs(coat):
 
 
 def leg_card(coat=None):
-    towel = [fill(rect(-200, y, 400, 22), "#bfeee3") for y in range(-310, 320, 56)]
-    return join(panel(370, 630, towel, coat and at(-4, 254, long_legs(coat)), colour=FRAME, face="#e6fbf5"),
-                at(-166, -296, corner_flowers(), scale=0.8))
+    towel = [fill(rect(-200, y, 400, 22), "#bfeee3") for y in range(-366, 370, 56)]
+    return join(panel(370, 730, towel, coat and at(-4, 254, long_legs(coat)), colour=FRAME, face="#e6fbf5"),
+                at(-166, -338, corner_flowers(), scale=0.8))
 
 
-centred("Spaview_PopupLegs.png", (390, 650), leg_card())
+centred("Spaview_PopupLegs.png", (390, 750), leg_card())
 for number, coat in enumerate(COATS, 1):
-    centred(f"Spaview_PopupLegs_{number}.png", (390, 650), leg_card(coat))
+    centred(f"Spaview_PopupLegs_{number}.png", (390, 750), leg_card(coat))
 
 
 def cloth_strip(colour):
