@@ -26,7 +26,6 @@ BodyCream::BodyCream(SpaView& spa)
     : Treatment(spa, kCream),
       cream_jar(addHiddenSprite(&spa, "Spaviewcream_01.png", atLeft(163, 401), kToolZ)),
       cream_cotton(addHiddenSprite(&spa, "spaView_creamCotton.png", {220, 388}, kToolZ)),
-      rubbingSound_(spa),
       shower_(spa, body_cream) {
     for (int i = 0; i < 6; ++i) {
         body_cream[i] = addSprite(&spa, numbered("SpaView_bodyCream_0%d.png", i + 1), kZones[i].place, kOnFurZ + 1);
@@ -64,7 +63,7 @@ void BodyCream::rub() {
         showSpinning(cream_mark[i]);
         Sprite* cream = body_cream[i];
         if (!cream_cotton->meets(cream)) continue;
-        if (rubbingSound_.take(0.5f)) audio().play("blue mask.mp3");
+        spa.playToolSound("blue mask.mp3");
         if (isCovered(cream)) {
             cream_mark[kZones[i].mark]->setScale(0);
             cream->setOpacity(255);

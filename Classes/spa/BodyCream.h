@@ -24,7 +24,6 @@ private:
     Sprite* cream_cotton;
     std::array<Sprite*, 6> body_cream;
     std::array<Sprite*, 6> cream_mark;
-    Spacer rubbingSound_;
     Shower shower_;
 };
 

@@ -22,8 +22,7 @@ LegWax::LegWax(SpaView& spa)
       wax_stick_2(addHiddenSprite(&spa, "SpaView_waxtool_Stick.png", {-289, 220}, kToolZ)),
       wax_probe(addHiddenSprite(&spa, "Indication.png", {247, 281}, kMarkerZ)),
       strip_target(addHiddenSprite(&spa, "Indication.png", {247, 201}, kMarkerZ)),
-      popup_legs(addShrunkSprite(spa.closeUp().layer(), "Spaview_PopupLegs.png", {511, 467}, kCloseUpZ)),
-      rubbingSound_(spa) {
+      popup_legs(addShrunkSprite(spa.closeUp().layer(), "Spaview_PopupLegs.png", {511, 467}, kCloseUpZ)) {
     wax_probe->setScale(0.2f);
     strip_target->setScale(0.4f);
     for (int i = 0; i < WaxZone::kCount; ++i) {
@@ -123,7 +122,7 @@ void LegWax::rub(Vec2 finger) {
     for (WaxZone& zone : zones_) {
         if (wax_probe->meets(popup_legs)) zone.hideRubMark();
         if (!zone.takesWaxFrom(wax_probe)) continue;
-        if (rubbingSound_.take(0.5f)) audio().play("wax mask.mp3");
+        spa.playToolSound("wax mask.mp3");
         zone.spreadWax();
         if (zone.hasStrip()) spa.LegWaxPrtcl()->setPosition(zone.strip()->position());
     }

@@ -40,7 +40,6 @@ private:
     Sprite* popup_legs;
     std::array<Sprite*, WaxZone::kCount> wax_hair;
     std::vector<WaxZone> zones_;
-    Spacer rubbingSound_;
     Step step_ = Step::Closed;
     WaxZone* held_strip = nullptr;
     /// From the first strip that is taken on, letting go brings the pointing hands back.

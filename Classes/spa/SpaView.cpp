@@ -1,5 +1,7 @@
 #include "Classes/spa/SpaView.h"
 
+#include <utility>
+
 #include "Classes/toolkit/Cats.h"
 
 namespace game::spa {
@@ -204,6 +206,12 @@ void SpaView::showThinkingPop() {
 
 void SpaView::playAside(float wait, const std::string& file, float seconds) {
     background->run(soundAfter(wait, file, seconds));
+}
+
+void SpaView::playToolSound(const std::string& file) {
+    if (std::exchange(tool_sound_busy, true)) return;
+    audio().play(file);
+    after(0.5f, &SpaView::ResetSound);
 }
 
 Particles* SpaView::burst(const std::string& file, Vec2 position) {

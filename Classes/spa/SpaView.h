@@ -45,6 +45,8 @@ public:
     void hideThinkingPop() { bubble_.close(); }
     /// A sound that leaves the voice alone, and does not make the layer busy.
     void playAside(float wait, const std::string& file, float seconds);
+    /// The sound of rubbing, which starts at most twice a second.
+    void playToolSound(const std::string& file);
 
     void setOpenPopup(Popup popup) { open_popup = popup; }
     void enterCloseUp(Popup popup);
@@ -72,6 +74,7 @@ private:
     void CallClappingMethod() { ClapAnim(); }
     void NextToolnChar();
     void checkPhaseComplete();
+    void ResetSound() { tool_sound_busy = false; }
     Particles* burst(const std::string& file, Vec2 position);
     Treatment& treatmentFor(Tool tool);
 
@@ -100,6 +103,7 @@ private:
     int cats_arrived = 0;
     Popup open_popup = Popup::None;
     bool ui_idle = true;
+    bool tool_sound_busy = false;
 };
 
 }  // namespace game::spa
