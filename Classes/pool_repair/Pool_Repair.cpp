@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "Classes/pool_repair/Chair_Repairing.h"
+#include "Classes/pool_repair/Speaker_Repairing.h"
+#include "Classes/pool_repair/Tiles_Repairing.h"
+
 namespace game::pool_repair {
 namespace {
 
 const Route kRoute{SceneId::PoolRepair, Pool_Repair::scene};
 
 constexpr int kRepairLayerTag = 121212;
+constexpr Vec2 kHosePlace{979 + I5_Width, 319};
 constexpr std::array kPoolIsReady = {"THE SWIMMING POOL IS ALL OK NOW .mp3", "WOW IT'S PERFECTLY OK NOW .mp3"};
 
 void setCloseFlags(bool closed) {
@@ -53,7 +58,7 @@ void Pool_Repair::touchBegan(Vec2 point) {
     for (const Job& job : jobs_) {
         if (job.state == Repair::Broken && job.target->holds(point)) return choose(job);
     }
-    if (hosePanel_->holds(point) && !particle1->isVisible()) return turnOnHose();
+    if (hosePanel_->holds(point) && !hoseIsUsed_) return turnOnHose();
     if (globals.isSpeakerDone == Repair::TakenOver && pool_.speaker()->holds(point)) toggleMusic();
 }
 
@@ -94,9 +99,9 @@ void Pool_Repair::Touch_Manage() {
     everyFrame(&Pool_Repair::takeOverRepairs);
 }
 
-void Pool_Repair::hintBrokenThings(float wait) {
+void Pool_Repair::hintBrokenThings() {
     for (const Job& job : jobs_) {
-        if (job.state == Repair::Broken) job.hint->RoundHint(job.target->position(), wait);
+        if (job.state == Repair::Broken) job.hint->RoundHint(job.target->position(), 0);
     }
 }
 
@@ -108,11 +113,17 @@ void Pool_Repair::choose(const Job& job) {
     pool_.background()->run(soundAfter(0.7f, "pop up open.mp3", 3));
 }
 
-void Pool_Repair::open_speaker() {}
+void Pool_Repair::open_speaker() {
+    open(Speaker_Repairing::create());
+}
 
-void Pool_Repair::open_chair() {}
+void Pool_Repair::open_chair() {
+    open(Chair_Repairing::create());
+}
 
-void Pool_Repair::open_tiles() {}
+void Pool_Repair::open_tiles() {
+    open(Tiles_Repairing::create());
+}
 
 void Pool_Repair::open(std::shared_ptr<Layer> repairLayer) {
     for (const Job& job : jobs_) job.hint->HideRoundHint();
@@ -133,7 +144,7 @@ void Pool_Repair::takeOverRepairs() {
         (pool_.*job->mend)();
     } else if (std::ranges::all_of(jobs_, [](const Job& each) { return each.state == Repair::TakenOver; })) {
         cancel(&Pool_Repair::takeOverRepairs);
-        hosePanel_->run(sequence(delay(2), moveTo(1, {979 + I5_Width, 319})));
+        hosePanel_->run(sequence(delay(2), moveTo(1, kHosePlace)));
         constructionSign_->run(sequence(delay(1), moveTo(1, {-979, 319})));
     }
 }
@@ -154,7 +165,11 @@ void Pool_Repair::toggleMusic() {
 
 void Pool_Repair::turnOnHose() {
     TapButtonSound();
+    hoseIsUsed_ = true;
+    // Caught sliding in or in mid-pulse, the nozzle would miss its own jet.
     hosePanel_->stopActions();
+    hosePanel_->setPosition(kHosePlace);
+    hosePanel_->setScale(1);
     hosePanel_->run(ImageChange::create("poolRepair_hose_tool.png", 0.1f));
     Pool_FullEffect();
     particle1->reset();

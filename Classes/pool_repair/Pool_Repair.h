@@ -15,7 +15,7 @@ public:
     static ScenePtr scene() { return Scene::holding<Pool_Repair>("Pool_Repair"); }
 
     /// Puts the ring back on everything that is still broken. A repair layer calls it as it closes.
-    void hintBrokenThings(float wait = 0);
+    void hintBrokenThings();
     void showPrtclWater();
 
 private:
@@ -66,6 +66,7 @@ private:
     Sprite* constructionSign_;
     Sprite* hosePanel_;
     Particles* particle1;
+    bool hoseIsUsed_ = false;
     SoundChannel pouring_;
     Music music_ = Music::Off;
     Spacer musicToggle_{*this};
