@@ -98,7 +98,7 @@ void HeadlessGame::runFrames(long count) {
     for (long frame = 0; frame < count; ++frame) {
         journal_.tick();
         parts_->audio->advance(kFrameSeconds);
-        parts_->engine.update(kFrameSeconds);
+        frameWrapper_([this] { parts_->engine.update(kFrameSeconds); });
     }
 }
 
@@ -181,6 +181,11 @@ void HeadlessGame::loseContext() {
 void HeadlessGame::open(game::SceneId scene) {
     game::cutTo(scene);
     engine::director().applyPendingChange();
+}
+
+void HeadlessGame::forgetHistory() {
+    journal_.forgetEvents();
+    script_.clear();
 }
 
 bool HeadlessGame::isChangingScene() const {

@@ -53,6 +53,12 @@ public:
     /// For tests: cuts straight to a scene, past the menus. No script can do this.
     void open(game::SceneId scene);
 
+    /// For measuring: `wrapper` is handed each frame's update, and must call it.
+    using FrameWrapper = std::function<void(const std::function<void()>& update)>;
+    void wrapFrames(FrameWrapper wrapper) { frameWrapper_ = std::move(wrapper); }
+    /// For long runs: drops the events and the script so far.
+    void forgetHistory();
+
     // What can be seen and heard.
 
     double now() const { return journal_.now(); }
@@ -85,6 +91,7 @@ private:
     void note(const std::string& command);
 
     Journal journal_;
+    FrameWrapper frameWrapper_ = [](const auto& update) { update(); };
     std::string scene_;
     std::string script_;
     long framesUnnoted_ = 0;

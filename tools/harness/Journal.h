@@ -26,6 +26,7 @@ public:
         events_.push_back({now(), std::move(kind), std::move(subject), std::move(detail)});
     }
     const std::vector<Event>& events() const { return events_; }
+    void forgetEvents() { events_.clear(); }
 
 private:
     long frames_ = 0;

@@ -1,0 +1,168 @@
+// Plays every level and prints what each scene costs. It is a benchmark, not a test: run it on an idle machine.
+#include <GLES2/gl2.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <numeric>
+
+#include "engine/Services.h"
+#include "engine/render/PictureTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine_additions/SkeletonCache.h"
+#include "tools/autoplay/Playthrough.h"
+#include "tools/harness/CommandLine.h"
+
+using namespace engine;
+using namespace harness;
+using namespace autoplay;
+
+namespace {
+
+constexpr const char* kUsage = "benchmark [LEVEL...] [--tours N] [--draw-every FRAMES] [--seed N] [--assets DIR]";
+
+template <class Work>
+double millisecondsOf(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+class Samples {
+public:
+    void add(double value) { values_.push_back(value); }
+    double mean() const { return std::accumulate(values_.begin(), values_.end(), 0.0) / std::max(count(), 1); }
+    double percentile(int percent) {
+        std::ranges::sort(values_);
+        return values_.empty() ? 0 : values_[(count() - 1) * percent / 100];
+    }
+
+private:
+    int count() const { return std::ssize(values_); }
+
+    std::vector<float> values_;
+};
+
+struct SceneCosts {
+    double build = 0;
+    Samples update;
+    Samples draw;
+    Samples wholeFrame;
+};
+
+/// A field of /proc/self/status, in MiB.
+double memory(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != field + ":";) continue;
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes / 1024;
+}
+
+/// The yardstick: a clear and one blended full-screen quad.
+double timeOneQuadFrame() {
+    PictureTexture veil("veil", canvasSize(), [] {
+        Image image(canvasSize().x, canvasSize().y);
+        std::ranges::fill(image.pixels, Colour{200, 100, 50, 128});
+        return image;
+    });
+    Samples samples;
+    for (int frame = 0; frame < 300; ++frame) {
+        samples.add(millisecondsOf([&] {
+            renderer().drawFrame(
+                [&] { renderer().draw(veil, veil.bounds(), Transform::placing({}, 0, canvasSize()), {}); });
+            glFinish();
+        }));
+    }
+    return samples.percentile(50);
+}
+
+class Benchmark {
+public:
+    Benchmark(Launch launch, int drawEvery) : launch_(std::move(launch)), drawEvery_(drawEvery) {
+        launch_.preloadPictures = true;
+    }
+
+    void playTours(const std::vector<LevelEntry>& levels, int tours) {
+        HeadlessGame game(launch_);
+        oneQuad_ = timeOneQuadFrame();
+        fmt::print("one-quad frame {:.2f} ms; {:.0f} MiB resident at the splash\n", oneQuad_, memory("VmRSS"));
+        Hand hand(game);
+        for (int tour = 1; tour <= tours; ++tour) {
+            game.wrapFrames([&](const auto& update) { runFrame(game, update, tour == 1); });
+            for (const LevelEntry& level : levels) {
+                enterLevel(hand, level);
+                finishLevel(hand);
+                game.forgetHistory();
+            }
+            fmt::print("tour {}: {:.1f} MiB resident, {:.1f} at the peak\n", tour, memory("VmRSS"), memory("VmHWM"));
+        }
+    }
+
+    void buildEveryScene() {
+        for (int id = 0; id <= static_cast<int>(game::SceneId::Vote); ++id) {
+            HeadlessGame game(launch_);
+            textures().clear();
+            skeleton_cache::releaseAll();
+            const double build = millisecondsOf([&] { game.open(static_cast<game::SceneId>(id)); });
+            costs_[game.scene()].build = std::max(build, costs_[game.scene()].build);
+        }
+    }
+
+    void report() {
+        fmt::print("\n{:<27}{:>10}{:>13}{:>11}{:>10}{:>12}{:>15}\n", "milliseconds", "build", "mean update",
+                   "mean draw", "99% draw", "in quads", "longest frame");
+        for (auto& [scene, cost] : costs_) {
+            fmt::print("{:<27}{:>10.1f}{:>13.3f}{:>11.2f}{:>10.2f}{:>12.1f}{:>15.1f}\n", scene, cost.build,
+                       cost.update.mean(), cost.draw.mean(), cost.draw.percentile(99),
+                       cost.draw.percentile(99) / oneQuad_, cost.wholeFrame.percentile(100));
+        }
+    }
+
+private:
+    void runFrame(HeadlessGame& game, const std::function<void()>& update, bool keepTimes) {
+        const std::string scene = game.isChangingScene() ? "" : game.scene();
+        const double updating = millisecondsOf(update);
+        const bool drawn = ++frames_ % drawEvery_ == 0;
+        const double drawing = millisecondsOf([&] {
+            if (drawn) game.draw();
+            glFinish();
+        });
+        // The frame that builds the next scene is counted under "build".
+        const bool builds = !scene.empty() && (game.isChangingScene() || game.scene() != scene);
+        if (!keepTimes || builds) return;
+        SceneCosts& cost = costs_[scene.empty() ? "(transitions)" : scene];
+        cost.update.add(updating);
+        cost.wholeFrame.add(updating + drawing);
+        if (drawn) cost.draw.add(drawing);
+    }
+
+    Launch launch_;
+    int drawEvery_;
+    long frames_ = 0;
+    double oneQuad_ = 1;
+    std::map<std::string, SceneCosts> costs_;
+};
+
+int measure(const CommandLine& line) {
+    std::vector<LevelEntry> levels;
+    for (const std::string& name : line.words) {
+        if (!findLevel(name)) throw BadUsage{};
+        levels.push_back(*findLevel(name));
+    }
+    if (levels.empty()) levels.assign(allLevels().begin(), allLevels().end());
+
+    Benchmark benchmark(line.launch(), std::max<int>(1, line.number("--draw-every", 4)));
+    benchmark.playTours(levels, line.number("--tours", 1));
+    benchmark.buildEveryScene();
+    benchmark.report();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return runProgram(argc, argv, kUsage, measure);
+}
