@@ -117,5 +117,5 @@ def tail_pieces(coat, shape=RAISED_TAIL):
     return [piece(spine, marks, spine is spines[-1]) for spine, marks in zip(spines, shape.rings)]
 
 
-def tail(coat):
-    return join(zip(*tail_pieces(coat)))
+def tail(coat, shape=RAISED_TAIL):
+    return join(zip(*tail_pieces(coat, shape)))

@@ -45,7 +45,8 @@ def head(coat, eyes="open", mouth="smile", brows=None, sore=False, ornament=True
                 ornament and swimwear.hair_ornament(coat))
 
 
-def standing_cat(coat, arms="down", dressed=True, wearing="", tilt=0, **expression):
+def standing_cat(coat, arms="down", dressed=True, wearing="", tilt=0, over_shoulders="", headwear="",
+                 tail=body.RAISED_TAIL, **expression):
     """A whole cat with (0, 0) on the ground between its feet. `expression` is passed to `head`.
 
     Landmarks: ear tips y -741; head (0, -597); neck (0, -505); shoulders (±58, -466); chest (0, -450); waist y -360,
@@ -53,14 +54,16 @@ def standing_cat(coat, arms="down", dressed=True, wearing="", tilt=0, **expressi
     same drawing 10 to the right of their origin.
 
     `arms` is a key of ARMS or a pair of angles, or a list of two of those for the picture's left and right arm.
-    `wearing` is drawn over the body but under the arms and head. `tilt` turns the head clockwise.
+    `wearing` is drawn over the body but under the arms and head, and `over_shoulders` over the upper arms too.
+    `tilt` turns the head clockwise, and with it `headwear`, which is in the head's coordinates.
     """
     poses = [ARMS.get(pose, pose) for pose in (arms if isinstance(arms, list) else [arms, arms])]
     behind, over_torso, over_head = zip(*(body.arm(coat, side, pose, pads=pose[1] > 60)
                                           for side, pose in zip((-1, 1), poses)))
-    face_on = at(0, body.HEAD[1] - body.NECK[1], head(coat, **{"ornament": dressed, **expression}))
-    return join(body.tail(coat), behind, body.legs(coat), body.torso(coat), dressed and swimwear.shorts(coat), wearing,
-                over_torso, dressed and swimwear.neckwear(coat), at(*body.NECK, face_on, rotate=tilt), over_head)
+    face_on = at(0, body.HEAD[1] - body.NECK[1], head(coat, **{"ornament": dressed, **expression}), headwear)
+    return join(body.tail(coat, tail), behind, body.legs(coat), body.torso(coat), dressed and swimwear.shorts(coat),
+                wearing, over_torso, over_shoulders, dressed and swimwear.neckwear(coat),
+                at(*body.NECK, face_on, rotate=tilt), over_head)
 
 
 def paw_position(side, pose="down"):

@@ -162,12 +162,13 @@ def wave_paw(m, name):
     arm(m, name, {0: "down", 0.24: "wave_in", 0.42: "wave_out", 0.58: "wave_in", 0.74: "wave_out", 1: "down"})
 
 
-def cheer(m):
-    """Two hops with both paws in the air."""
+def cheer(m, paws_up=True):
+    """Two hops, with both paws in the air unless another gesture has the arms."""
     eyes(m, {0.06: "happy", 0.92: "open"})
     m.show("Mouth", {0.04: "open", 0.12: "laugh", 0.86: "open", 0.95: "smile"})
     m.show("Brows", {0.06: "raised", 0.92: "calm"})
-    arms(m, {0: "down", 0.13: "bent", 0.28: "cheer", 0.5: (84, 160), 0.7: "cheer", 0.86: "bent", 1: "down"})
+    if paws_up:
+        arms(m, {0: "down", 0.13: "bent", 0.28: "cheer", 0.5: (84, 160), 0.7: "cheer", 0.86: "bent", 1: "down"})
     m.move("Body", y={0.08: 0, 0.28: -20, 0.46: 0, 0.52: 0, 0.7: -20, 0.88: 0})
     squash = {0: 0, 0.08: 0.03, 0.22: -0.015, 0.4: 0, 0.49: 0.03, 0.64: -0.015, 0.82: 0, 0.9: 0.02, 1: 0}
     m.stretch("Body", x=squash, y={phase: -amount for phase, amount in squash.items()})

@@ -13,6 +13,18 @@ const Names kStandingCats{"Cat_Character_1_Brown", "Cat_Character_2_White", "Cat
                           "Cat_Character_4_Blue"};
 const Names kSeatedCats{"Sitting_Character_1_Brown", "Sitting_Character_2_White", "Sitting_Character_3_Black",
                         "Sitting_Cat_Character_4_Blue"};
+const Names kDressUpCats{"Dressup_Character_1_Brown", "Dressup_Character_2_White", "Dressup_Character_3_Black",
+                         "Dressup_Character_4_Blue"};
+
+Names garmentSlots() {
+    Names slots = numbered("Inner/Inner_1 (%d)", 1, 4);
+    slots.insert(slots.end(), {"Inner/05", "Inner/06", "Bottom_Dress/08 Bottoum"});
+    for (const char* series : {"Bottom_Dress/Bottom_Dress_1 (%d)", "Top/Top_1 (%d)", "Eye Glass and Bow_Use/%d",
+                               "Bag and Glass/Bag_1 (%d)", "Shoe_Use/Shoe_1 (%d)"}) {
+        for (const std::string& slot : numbered(series, 1, 8)) slots.push_back(slot);
+    }
+    return slots;
+}
 
 struct Needs {
     Names skeletons;
@@ -37,6 +49,8 @@ const std::vector<Needs> kNeeds{
                     "Left_Spaeking_2", "Left_Speaking_3", "Right_Speaking", "Right_Speaking_3", "Up_Speaking",
                     "Happy", "Eating", "Drinking", "Jump_Step_1", "Jump_Step_2"},
      .bones = {"Face", "bone3"}},
+    {kDressUpCats, {"Idle", "Idle_EB", "Up", "Down", "Left", "Right", "Wink", "Happy"}, garmentSlots()},
+    {{"Dressup_Character_2_White"}, {}, {"rib"}},
     {{"cat_baby_front_2"}, {"Idle_EB", "Eating"}},
     {{"Cat_Yelow"}, {"Idle_EB", "Clap"}},
     {{"Cat_Face"}, {"Idle_EB"}},
@@ -58,6 +72,12 @@ const std::vector<Timing> kTimings{
     {kSeatedCats, "Jump_Step_1", 0.5f, 0.84f},  // until the cat leaves the pool's edge
     {{"cat_baby_front_2"}, "Eating", 1, 6},     // the title's cool-down
     {{"Cat_Yelow"}, "Clap", 1, 6},
+    {kDressUpCats, "Idle", 1, 1.25f},  // two idle motions are queued every 2.5 s
+    {kDressUpCats, "Idle_EB", 1, 1.25f},
+    {kDressUpCats, "Up", 1, 1.25f},
+    {kDressUpCats, "Down", 1, 1.25f},
+    {kDressUpCats, "Left", 1, 1.25f},
+    {kDressUpCats, "Right", 1, 1.25f},
 };
 
 struct Cast : Test, EmptyStage {
