@@ -27,7 +27,8 @@ AloeVera::AloeVera(Doctore_View& ward)
       plant_(addSprite(&ward, "DoctoreView_aloevera.png", kPlantAway, 10)),
       probe_(addHiddenSprite(&ward, "Hidden_fire.png", {456000, 832000})),
       sparkle_(addParticles(&ward, "WhiteDotNew.plist", probe_->position(), 100)) {
-    for (int number = 1; Patch & patch : patches_) {
+    int number = 1;
+    for (Patch& patch : patches_) {
         patch.skin = addSprite(&ward, patchPicture(number++), {kWaitingX, patch.point.y}, 5);
         patch.skin->setRotation(-1);
         patch.skin->setOpacity(0);
@@ -41,7 +42,8 @@ AloeVera::AloeVera(Doctore_View& ward)
 }
 
 void AloeVera::prepare() {
-    for (int number = 1; Patch & patch : patches_) {
+    int number = 1;
+    for (Patch& patch : patches_) {
         patch.skin->setOpacity(255);
         patch.skin->swapTexture(patchPicture(number++));
         patch.skin->run(sequence(delay(1.0f), walkIn(patch.point)));

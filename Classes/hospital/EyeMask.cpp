@@ -10,7 +10,6 @@ constexpr std::array<Vec2, 2> kOnSaucer{{{238, 230}, {323, 230}}};
 constexpr std::array<Vec2, 2> kOnEye{{{447, 417}, {625, 418}}};
 constexpr Vec2 kSaucerHint{392, 189};
 constexpr Vec2 kClockAway{236, 1500};
-constexpr Vec2 kClockHandAway{237, 1500};
 constexpr float kSoakSeconds = 3;
 
 }  // namespace
@@ -36,7 +35,7 @@ void EyeMask::Create_TeaBeg() {
     eyes_.addTo(popUp, 0, 0);
     addSprite(popUp, "DoctoreView_panel_01.png", kScreenCentre);
     clock_ = addSprite(popUp, "Doctore_Tea_clock_01.png", kClockAway);
-    clockHand_ = addSprite(popUp, "Doctore_Tea_up.png", kClockHandAway);
+    clockHand_ = addSprite(popUp, "Doctore_Tea_up.png", kClockAway);
     clockHand_->setAnchor({0.8f, 0.1f});
     addSprite(popUp, "Doctore_Tea_tray_02.png", {220, 185});
     for (Eye eye : kRightEyeFirst) looseBags_[eye] = addSprite(popUp, "Doctore_Tea_teaBag_02.png", kOnSaucer[eye], 4);
@@ -60,12 +59,13 @@ void EyeMask::startOver() {
         looseBags_[eye]->setOpacity(255);
         looseBags_[eye]->setPosition(kOnSaucer[eye]);
     }
-    clock_->stopActions();
-    clock_->setPosition(kClockAway);
-    clockHand_->stopActions();
-    clockHand_->setPosition(kClockHandAway);
+    // Hidden as well as out of the way, or they would fly past while the pop-up is small.
+    for (Sprite* part : {clock_, clockHand_}) {
+        part->stopActions();
+        part->setPosition(kClockAway);
+        part->setOpacity(0);
+    }
     clockHand_->setRotation(0);
-    clockHand_->setOpacity(255);
 }
 
 void EyeMask::OutTeaBeg() {
@@ -129,6 +129,7 @@ void EyeMask::putOn(Eye eye) {
 
 void EyeMask::startClock() {
     step_ = Step::Soaking;
+    for (Sprite* part : {clock_, clockHand_}) part->setOpacity(255);
     clock_->setPosition({236, 540});
     EntryEffects::EntryAction(clock_, 0.5f, EnterFromTop);
     clockHand_->setPosition({237, 538});
@@ -140,6 +141,7 @@ void EyeMask::startClock() {
 void EyeMask::ComlateEyes() {
     step_ = Step::PullingOff;
     EntryEffects::EntryAction(clock_, 0.5f, ExitToTop);
+    clock_->run(sequence(delay(0.5f), fadeOut(0)));
     clockHand_->setOpacity(0);
     ticking_.stop();
     eyes_.unserveBoth();

@@ -84,9 +84,10 @@ void Paint_View::Menu_Action(MenuItem* button) {
 void Paint_View::choose(Tool tool) {
     lock(1.0f);
     TapButtonSound();
-    for (int owner = kBrush; Drawer & drawer : drawers_) {
-        owner++ == tool ? drawer.open(tool == kFill ? 0.2f : 1.0f) : drawer.close();
+    for (Tool owner : {kBrush, kFill, kStickers}) {
+        if (owner != tool) drawers_[owner].close();
     }
+    if (tool <= kStickers) drawers_[tool].open(tool == kFill ? 0.2f : 1.0f);
     if (tool != kCamera) tool_ = tool;
     for (MenuItem* button : toolButtons_)
         button->setNormalPicture(button->tag() == tool_ ? kChosenButton : kPlainButton);
@@ -96,7 +97,11 @@ void Paint_View::Color_Action(MenuItem* item) {
     brush_->endMagic();
     if (item->opacity() == 0) return;
     if (drawers_[kBrush].isArrow(item)) return turnPage(drawers_[kBrush], item, 0.3f);
-    item->tag() == kMagicPenTag ? brush_->startMagic() : brush_->setColour(crayonColour(item->tag()));
+    if (item->tag() == kMagicPenTag) {
+        brush_->startMagic();
+    } else {
+        brush_->setColour(crayonColour(item->tag()));
+    }
     audio().play("color tap.mp3");
     highlightCrayon(drawers_[kBrush], item);
 }

@@ -34,7 +34,8 @@ def portrait(coat):
     disc = circle(0, 0, 92)
     shoulders = at(0, 440, body.torso(coat), scale=.76)
     return [at(0, 5, fill(circle(0, 0, 100), SHADOW, .15)), flat(circle(0, 0, 100), WHITE, edge=SKY),
-            fill(disc, "#fff3b8"), clipped(disc, shoulders), at(0, 2, head(coat, eyes="right", mouth="open"), scale=.66)]
+            fill(disc, "#fff3b8"), clipped(disc, shoulders),
+            at(0, 2, head(coat, eyes="right", mouth="open"), scale=.66)]
 
 
 def close_up(coat):

@@ -8,6 +8,7 @@ namespace {
 constexpr const char* kMarker = "playarea_Indication.png";
 constexpr const char* kRing = "Indication.png";
 constexpr const char* kPlaster = "Paint_painthand_panel.png";
+constexpr const char* kTeaBag = "Doctore_Tea_teaBag_02.png";
 
 /// Something to carry to a marked place, and where its business end is, seen from its middle.
 struct Errand {
@@ -19,7 +20,7 @@ struct Errand {
 // What a pop-up offers comes first, since the tray is still to be seen behind it.
 constexpr Errand kErrands[] = {
     {"DoctoreView_pipette1.png", kMarker},    {"Doctore_Inj_Injection_0*", kRing, {-74, -52}},
-    {"Doctore_Inj_bandaid_01.png", kRing},    {"Doctore_Tea_teaBag_02.png", kMarker},
+    {"Doctore_Inj_bandaid_01.png", kRing},    {kTeaBag, kMarker},
     {"DoctoreView_eyewash.png", kMarker},     {"Doctore_Inj_Injection_panel.png", kMarker, {86, 10}},
     {"Doctore_pannelteaBag_04.png", kMarker}, {kPlaster, kMarker},
 };
@@ -35,9 +36,9 @@ public:
         for (const char* mark : {kMarker, kRing}) {
             if (const auto sight = hand.see(mark)) return tapAndWatch(*sight);
         }
-        // A dropped plaster is the one thing that the hand does not point at again.
+        // The hand points at everything but a dropped plaster and the second tea bag.
         const auto pointer = hand.see("Tovrane Hand.png");
-        if (!pointer && !hand.see(kPlaster)) return;
+        if (!pointer && !hand.see(kPlaster) && !hand.see(kTeaBag)) return;
 
         if (const auto line = hand.see("Doctore_iv_ivConected_02.png")) return tapAndWatch(*line);
         if (pointer && hand.see("Doctore_iv_ivBag_01.png")) return tapAndWatch(*pointer);

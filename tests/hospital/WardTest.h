@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+
+#include "Classes/toolkit/Staging.h"
+#include "engine/files/Files.h"
+#include "support/GameTest.h"
+
+namespace test {
+
+enum Wish { kAloe = 1, kEyeDrops, kSaline, kInjection, kEyeMask, kXRay };
+
+inline constexpr const char* kWink = "Character 1_Wink.mp3";
+inline constexpr const char* kHand = "Tovrane Hand.png";
+inline constexpr const char* kMarker = "playarea_Indication.png";
+
+inline std::uint32_t seedStartingWith(Wish wish) {
+    static std::map<std::string, std::uint32_t> seedsByThought;
+    static std::uint32_t lastTried = 0;
+    const std::string thought = numbered("Doctore-View_Think%d.png", wish);
+    while (!seedsByThought.contains(thought)) {
+        GameIn game(SceneId::Hospital, ++lastTried);
+        game.wait(0.6);
+        seedsByThought.emplace(game.sights("Doctore-View_Think*").at(0).name, lastTried);
+    }
+    return seedsByThought[thought];
+}
+
+/// A ward whose first patient wants one treatment, with the tray in.
+struct WardWith : GameIn {
+    explicit WardWith(Wish wish) : GameIn(SceneId::Hospital, seedStartingWith(wish)) { wait(4.3); }
+
+    void finishTreatment() {
+        playUntil([this] { return timesHeard(kWink) > 0; });
+    }
+
+    /// A folder in its place keeps a file from being written.
+    void blockFile(const std::string& name) {
+        std::filesystem::remove(files().writablePath(name));
+        std::filesystem::create_directories(files().writablePath(name + "/taken"));
+    }
+};
+
+}  // namespace test
