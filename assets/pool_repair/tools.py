@@ -29,21 +29,21 @@ def hammer():
 def nail(length):
     """It goes in at (0, 0); `length` of it still stands out to the right."""
     if not length:
-        return solid(circle(0, 0, 10), SILVER, line=3, edge=SLATE)
-    tip = [(-10, 0), (4, -5)] if length > 50 else [(0, 5), (-2, 0), (0, -5)]
-    shank = polygon([*tip, (length, -5), (length, 5), (4, 5)])
-    return [flat(shank, SILVER, stroke(f"M4-2H{length}", WHITE, 2), edge=SLATE),
-            solid(rect(length - 5, -15, 10, 30, 5), SILVER, line=3, edge=SLATE)]
+        return solid(circle(0, 0, 12), STEEL, line=3.5, edge=INK)
+    point = -22 if length > 50 else -3
+    shank = polygon([(point, 0), (0, -7), (length, -7), (length, 7), (0, 7)])
+    return [flat(shank, STEEL, stroke(f"M2-2H{length}", WHITE, 2.5), line=3.5, edge=INK),
+            solid(rect(length - 7, -20, 13, 40, 6), STEEL, line=3.5, edge=INK)]
 
 
 def screwdriver(turn):
     """Upright, the blade at y = -74 and the grip round y = 65. `turn` is 0, 1 or 2 thirds of a twist."""
     blade = (9, 6, 3.5)[turn]
-    flutes = stroke([f"M{x + turn * 5} 34V96" for x in (-25, -10, 5, 20)], RED, 6)
+    flutes = stroke([f"M{x + turn * 5} 34V96" for x in (-25, -10, 5, 20)], lighter(BLUE, 0.5), 6)
     shaft = polygon([(-blade + 2, -74), (blade - 2, -74), (blade, -58), (5, -46), (5, 10), (-5, 10), (-5, -46),
                      (-blade, -58)])
     grip = "M-15 4H15Q19 14 12 22Q21 30 21 46V74Q21 93 0 93Q-21 93-21 74V46Q-21 30-12 22Q-19 14-15 4Z"
-    return [flat(shaft, SILVER, stroke("M-2-66V4", WHITE, 2), edge=SLATE), solid(grip, GOLD, flutes)]
+    return [flat(shaft, SILVER, stroke("M-2-66V4", WHITE, 2), edge=SLATE), solid(grip, BLUE, flutes)]
 
 
 def screw(out):
@@ -90,7 +90,7 @@ centred("poolRepair_woodSaw_icon.png", (250, 140), sticker(at(-40, 36, saw(), sc
 centred("poolRepair_woodSaw_tool.png", (350, 280), at(0, 0, sticker(at(-8, -38, saw()), border=3), rotate=-20))
 centred("poolRepair_hammer_tool.png", (300, 270), sticker(at(-16, -58, hammer(), rotate=-30, scale=1.18), border=4))
 for number, length in enumerate((52, 34, 18, 0), 1):
-    centred(f"poolRepair_nail0{number}.png", (120, 100),
+    centred(f"poolRepair_nail0{number}.png", (140, 110),
             sticker(at(-3, 12, nail(length), rotate=-30), border=3))
 
 for frame in range(3):

@@ -1,9 +1,12 @@
-#include "support/GameTest.h"
+#include "RepairTest.h"
 
 namespace test {
 namespace {
 
-constexpr Vec2 kChair{912, 495};
+constexpr Vec2 kHome{970, 720};
+constexpr Vec2 kNext{995, 634};
+constexpr Vec2 kPrevious{35, 720};
+constexpr Vec2 kHose{960, 319};
 
 TEST(RepairHub, NothingCanBeOpenedUntilThePartyHasBrokenIt) {
     GameIn game(SceneId::PoolRepair);
@@ -13,9 +16,100 @@ TEST(RepairHub, NothingCanBeOpenedUntilThePartyHasBrokenIt) {
     EXPECT_THAT(game.timesOf("sound", "speaker break.mp3"), ElementsAre(DoubleNear(8.8, 0.1)));
 
     game.wait(1.5);
-    EXPECT_THAT(game.inView("Indication.png"), SizeIs(3));
+    EXPECT_THAT(game.inView(kRing), SizeIs(3));
     game.tap(kChair);
     EXPECT_EQ(game.timesHeard("tap button.mp3"), 1);
+}
+
+TEST(RepairHub, IsFinishedAfterAToddlerHasHadAnyOfTheRepairs) {
+    for (std::uint32_t seed = 1; Vec2 thing : {kSpeaker, kChair, kTiles}) {
+        BrokenPool game(seed);
+        game.openRepair(thing);
+        Monkey(game, seed++, Monkey::Exits::LeftAlone).play(30);
+        game.finish();
+        EXPECT_EQ(game.timesHeard("water pour in pool.mp3"), 1);
+    }
+}
+
+TEST(RepairHub, TheHoseWorksOnceAndTheClosingLineIsHeardOut) {
+    BrokenPool game;
+    game.playUntilInView("poolRepair_hose_panel.png");
+    game.wait(1);
+    const double start = game.now();
+    while (!game.isChangingScene()) game.tap(kHose);
+
+    EXPECT_NEAR(game.now() - start, 7, 0.1);
+    EXPECT_EQ(game.timesHeard("water pour in pool.mp3"), 1);
+    int heard = 0;
+    for (const char* line : {"THE SWIMMING POOL IS ALL OK NOW .mp3", "WOW IT'S PERFECTLY OK NOW .mp3"}) {
+        heard += game.timesHeard(line);
+        EXPECT_EQ(game.timesStopped(line), 0);
+    }
+    EXPECT_EQ(heard, 1);
+}
+
+TEST(RepairHub, TheMendedSpeakerSwitchesTheMusic) {
+    BrokenPool game;
+    game.openRepair(kSpeaker);
+    game.playUntil([&] { return !game.isRepairOpen(); });
+    const auto partyStarts = [&] { return game.timesOf("music", "Music track.mp3").size(); };
+    const auto gentleStarts = [&] { return game.timesOf("music", "MUSIC.mp3").size(); };
+    const auto party = partyStarts();
+    const auto gentle = gentleStarts();
+
+    game.tap(kSpeaker);
+    game.wait(1);
+    game.tap(kSpeaker);
+    EXPECT_EQ(partyStarts(), party + 1);
+    EXPECT_EQ(gentleStarts(), gentle) << "it is still switching on";
+    game.wait(1);
+    game.tap(kSpeaker);
+    EXPECT_EQ(gentleStarts(), gentle + 1);
+}
+
+TEST(RepairHub, ALayerCoversTheWaysOutUntilItIsClosedInMidDrag) {
+    const std::pair<Vec2, Vec2> thingsAndTools[] = {{kSpeaker, {734, 241}}, {kChair, {669, 272}}, {kTiles, {950, 190}}};
+    for (const auto& [thing, tool] : thingsAndTools) {
+        for (bool byBackKey : {true, false}) {
+            BrokenPool game;
+            game.openRepair(thing);
+            for (Vec2 exit : {kHome, kNext, kPrevious}) game.tap(exit);
+            game.wait(3);
+            game.down(tool);
+            game.move(tool + Vec2{0, -20});
+            byBackKey ? game.back() : game.down(kClose, 1);
+            game.wait(0.7);
+            game.up(tool);
+
+            EXPECT_EQ(game.scene(), "Pool_Repair");
+            EXPECT_FALSE(game.isRepairOpen());
+            EXPECT_THAT(game.inView(kRing), SizeIs(3));
+            EXPECT_EQ(game.timesStopped("Drill new.mp3"), game.timesHeard("Drill new.mp3"));
+        }
+    }
+}
+
+TEST(RepairHub, HomeAndBackKeyLeadToTheLevelScreenAndTheNextVisitStartsBroken) {
+    for (bool byBackKey : {true, false}) {
+        BrokenPool game;
+        game.openRepair(kChair);
+        game.playUntil([&] { return !game.isRepairOpen(); });
+        byBackKey ? game.back() : game.tap(kHome);
+        game.wait(2);
+        EXPECT_EQ(game.scene(), "Level_Screen");
+
+        game.open(SceneId::PoolRepair);
+        game.wait(15.5);
+        EXPECT_THAT(game.inView(kRing), SizeIs(3));
+    }
+}
+
+TEST(RepairHub, TheArrowsChooseItsNeighboursFromTheFirstFrame) {
+    for (const auto& [arrow, chainNumber] : {std::pair{kNext, 6}, {kPrevious, 4}}) {
+        GameIn game(SceneId::PoolRepair);
+        game.tap(arrow);
+        EXPECT_EQ(globals.isSelectedLevel, chainNumber);
+    }
 }
 
 }  // namespace
