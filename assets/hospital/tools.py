@@ -19,8 +19,8 @@ centred("Doctore_View_xray_tools.png", (250, 80),
         kit.scanner_frame())
 
 particles("WhiteDotNew.plist", fill(circle(0, 0, 24), radial((WHITE, .9), (WHITE, .5), (WHITE, 0))), sparkle(0, 0, 30),
-          count=46, life=(.35, .7), size=(20, 40), end_size=8, speed=(15, 80), area=(14, 14), spin=(-140, 140),
-          colours=[WHITE, MINT, LIME, "#d9ffe0"])
+          count=30, life=(.35, .7), size=(20, 40), end_size=8, speed=(50, 130), area=(20, 20), spin=(-140, 140),
+          colours=[WHITE, WHITE, AQUA, YELLOW])
 
 # Eye drops: full, first squeeze, half full, second squeeze.
 for number, (level, squeeze) in enumerate([(1, 0), (.6, .6), (.4, 1), (.08, .3)], 1):
