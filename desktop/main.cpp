@@ -77,6 +77,7 @@ private:
         engine::renderer().setSurfaceSize(window_.sizeInPixels());
         engine_.draw();
         window_.present();
+        engine_.loadAhead();
     }
 
     void handle(const SDL_Event& event) {

@@ -16,8 +16,7 @@ Engine::Engine(Platform platform)
     : platform_(std::move(platform)),
       files_(platform_.assetFolder, platform_.dataFolder),
       settings_(files_),
-      audio_(files_, *platform_.audioOutput),
-      textures_(platform_.preloadPictures) {
+      audio_(files_, *platform_.audioOutput) {
     current = this;
 }
 

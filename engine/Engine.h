@@ -26,8 +26,6 @@ struct Platform {
     std::function<std::uint32_t()> random;
     std::unique_ptr<AudioOutput> audioOutput;
     std::function<void(const std::string& title, const std::string& text)> messageBox;
-    /// Decode pictures when they are asked for, not when first drawn. For hosts that draw every frame.
-    bool preloadPictures = true;
 };
 
 /// Owns the services and the application. A host makes one, keeps a GL context current, and drives it.
@@ -41,6 +39,8 @@ public:
     bool run(std::unique_ptr<Application> application);
     void update(double seconds);
     void draw();
+    /// Gets pictures ready for later frames. For the moment after a frame has been drawn.
+    void loadAhead() { textures_.decodeAhead(); }
     void pause();
     void resume();
     /// The GL context is a new one: everything that lived in the old one is made again.

@@ -74,6 +74,7 @@ RENDERER_METHOD(frame)(JNIEnv*, jobject) {
     const auto now = Clock::now();
     library.engine->update(std::chrono::duration<double>(now - std::exchange(library.lastFrame, now)).count());
     library.engine->draw();
+    library.engine->loadAhead();
 }
 
 RENDERER_METHOD(touchDown)(JNIEnv*, jobject, jint finger, jfloat x, jfloat y) {

@@ -98,9 +98,13 @@ Image Image::cropped(const Rect& region) const {
     const int left = region.min.x;
     const int top = region.min.y;
     Image part(region.width(), region.height());
+    const int first = std::max(left, 0);
+    const int last = std::min(left + part.width, width);
     for (int y = 0; y < part.height; ++y) {
         const Colour* row = &at(0, std::clamp(top + y, 0, height - 1));
-        for (int x = 0; x < part.width; ++x) part.at(x, y) = row[std::clamp(left + x, 0, width - 1)];
+        Colour* out = std::fill_n(&part.at(0, y), first - left, row[first]);
+        out = std::copy(row + first, row + last, out);
+        std::fill_n(out, left + part.width - last, row[last - 1]);
     }
     return part;
 }

@@ -30,7 +30,7 @@ struct Image {
     bool isOpaque() const;
     /// The box round everything that is not transparent; it has no area if nothing is.
     Rect inkBounds() const;
-    /// Where `region` leaves the image, the edge pixels are repeated.
+    /// `region` must overlap the image; where it leaves it, the edge pixels are repeated.
     Image cropped(const Rect& region) const;
 
     void premultiply();

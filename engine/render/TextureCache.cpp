@@ -1,11 +1,15 @@
 #include "engine/render/TextureCache.h"
 
+#include <chrono>
+
 #include "engine/Services.h"
 #include "engine/files/Files.h"
 #include "engine/render/PictureTexture.h"
 
 namespace engine {
 namespace {
+
+constexpr std::chrono::milliseconds kDecodingPerFrame{5};
 
 // The texture keeps the file's bytes, not its name: a saved picture may be overwritten while it is on show.
 TexturePtr load(const std::string& file) {
@@ -22,13 +26,21 @@ TexturePtr TextureCache::get(const std::string& file) {
     TexturePtr& texture = entries_[file];
     if (!texture) {
         texture = load(file);
-        if (preload_) texture->residence();
+        undecoded_.push_back(texture);
     }
     return texture;
 }
 
+void TextureCache::decodeAhead() {
+    const auto deadline = std::chrono::steady_clock::now() + kDecodingPerFrame;
+    for (; !undecoded_.empty() && std::chrono::steady_clock::now() < deadline; undecoded_.pop_front()) {
+        if (const TexturePtr texture = undecoded_.front().lock()) texture->residence();
+    }
+}
+
 void TextureCache::dropUnused() {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(undecoded_, [](const auto& texture) { return texture.expired(); });
 }
 
 }  // namespace engine

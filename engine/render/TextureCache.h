@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <unordered_map>
 
 #include "engine/render/Texture.h"
@@ -7,20 +8,23 @@
 namespace engine {
 
 /// Pictures by asset name or full path. Dropping an entry never harms whoever still shows it.
+///
+/// Asking for a picture only reads its file. It is decoded when first drawn, or before that by `decodeAhead`, so a
+/// scene is built quickly and most of its loading hides behind the transition.
 class TextureCache {
 public:
-    explicit TextureCache(bool preload) : preload_(preload) {}
-
     /// A missing or damaged picture is logged once, and gives a texture with no size.
     TexturePtr get(const std::string& file);
+    /// Spends a little of a frame on pictures that have been asked for and not drawn yet.
+    void decodeAhead();
 
     void drop(const std::string& file) { entries_.erase(file); }
     void dropUnused();
     void clear() { entries_.clear(); }
 
 private:
-    bool preload_;
     std::unordered_map<std::string, TexturePtr> entries_;
+    std::deque<std::weak_ptr<Texture>> undecoded_;
 };
 
 }  // namespace engine

@@ -59,8 +59,7 @@ struct HeadlessGame::Parts {
         const auto showMessage = [&journal](const std::string& /*title*/, const std::string& text) {
             journal.record("host", "showMessageBox", text);
         };
-        return {launch.assetFolder, dataFolder,  std::mt19937(launch.seed),
-                std::move(output),  showMessage, launch.preloadPictures};
+        return {launch.assetFolder, dataFolder, std::mt19937(launch.seed), std::move(output), showMessage};
     }
 
     std::optional<TemporaryFolder> scratch;

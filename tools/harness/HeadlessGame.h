@@ -22,7 +22,6 @@ struct Launch {
     /// Empty for a new temporary folder.
     std::string dataFolder{};
     bool printsLog = false;
-    bool preloadPictures = false;
 };
 
 /// The real game with its real assets, and no window. Time moves only when told to, in frames of 1/60 s, and nothing

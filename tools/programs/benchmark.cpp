@@ -81,9 +81,7 @@ double timeOneQuadFrame() {
 
 class Benchmark {
 public:
-    Benchmark(Launch launch, int drawEvery) : launch_(std::move(launch)), drawEvery_(drawEvery) {
-        launch_.preloadPictures = true;
-    }
+    Benchmark(Launch launch, int drawEvery) : launch_(std::move(launch)), drawEvery_(drawEvery) {}
 
     void playTours(const std::vector<LevelEntry>& levels, int tours) {
         HeadlessGame game(launch_);
@@ -101,12 +99,18 @@ public:
         }
     }
 
+    /// With nothing cached, and up to the end of its first frame.
     void buildEveryScene() {
         for (int id = 0; id <= static_cast<int>(game::SceneId::Vote); ++id) {
             HeadlessGame game(launch_);
+            game.draw();
             textures().clear();
             skeleton_cache::releaseAll();
-            const double build = millisecondsOf([&] { game.open(static_cast<game::SceneId>(id)); });
+            const double build = millisecondsOf([&] {
+                game.open(static_cast<game::SceneId>(id));
+                game.draw();
+                glFinish();
+            });
             costs_[game.scene()].build = std::max(build, costs_[game.scene()].build);
         }
     }
@@ -130,12 +134,13 @@ private:
             if (drawn) game.draw();
             glFinish();
         });
+        const double loading = millisecondsOf([] { textures().decodeAhead(); });
         // The frame that builds the next scene is counted under "build".
         const bool builds = !scene.empty() && (game.isChangingScene() || game.scene() != scene);
         if (!keepTimes || builds) return;
         SceneCosts& cost = costs_[scene.empty() ? "(transitions)" : scene];
         cost.update.add(updating);
-        cost.wholeFrame.add(updating + drawing);
+        cost.wholeFrame.add(updating + drawing + loading);
         if (drawn) cost.draw.add(drawing);
     }
 
