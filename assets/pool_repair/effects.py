@@ -11,8 +11,8 @@ particles("BombSmoke.plist", PUFF, count=26, duration=0.45, life=(0.7, 1.1), siz
           speed=(50, 190), drag=2.2, area=(24, 30), gravity=(0, 70), rotation=(0, 360), spin=(-50, 50),
           colours=[WHITE, SILVER, "#b9b7c6"])
 # The emitter is turned 220 degrees, which aims this jet along the nozzle.
-particles("New_PipeWater.plist", BLOB, count=90, life=(0.35, 0.45), size=(12, 18), end_size=(22, 34), speed=(250, 320),
-          direction=(56, 72), gravity=(0, -260), colours=[AQUA, SKY, WHITE, WATER], opacity=0.9)
+particles("New_PipeWater.plist", BLOB, count=110, life=(0.35, 0.5), size=(18, 26), end_size=(26, 40), speed=(240, 330),
+          direction=(50, 78), gravity=(0, -260), colours=[AQUA, SKY, WHITE, WATER], opacity=0.9)
 particles("my_Cutting.plist", CHIP, count=2, duration=0.05, life=(0.4, 0.7), size=(7, 13), speed=(40, 150),
           direction=(0, 180), gravity=(0, -700), area=(14, 2), rotation=(0, 360), spin=(-400, 400),
           colours=[SAND, WOOD, CREAM])

@@ -21,11 +21,18 @@ TEST(RepairHub, NothingCanBeOpenedUntilThePartyHasBrokenIt) {
     EXPECT_EQ(game.timesHeard("tap button.mp3"), 1);
 }
 
-TEST(RepairHub, IsFinishedAfterAToddlerHasHadAnyOfTheRepairs) {
-    for (std::uint32_t seed = 1; Vec2 thing : {kSpeaker, kChair, kTiles}) {
+// In turns, so that the toddler gets at the late steps too.
+TEST(RepairHub, IsFinishedWithAToddlerButtingIn) {
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
         BrokenPool game(seed);
-        game.openRepair(thing);
-        Monkey(game, seed++, Monkey::Exits::LeftAlone).play(30);
+        Monkey toddler(game, seed, Monkey::Exits::LeftAlone);
+        const auto isRefilling = [&] { return game.timesHeard("water pour in pool.mp3") > 0; };
+        for (int turn = 0; turn < 30 && !isRefilling(); ++turn) {
+            toddler.play(1.5);
+            const double end = game.now() + 3;
+            game.playUntil([&] { return game.now() > end || isRefilling(); });
+        }
         game.finish();
         EXPECT_EQ(game.timesHeard("water pour in pool.mp3"), 1);
     }
