@@ -10,7 +10,8 @@ constexpr const char* kVoteButton = "VoteView_vote_button.png";
 Candidate::Candidate(Node& scene, Kind kind, const Layout& layout)
     : layout_(layout), layer_(addLayer(&scene, layout.offStage)) {
     const char* files = kind == Kind::DressUp ? "VoteView_Dressup0%d.png" : layout.decorationPictures;
-    for (int i = 0; i < kContestants; ++i) pictures_[i] = addHiddenSprite(layer_, numbered(files, i + 1), layout.picture);
+    for (int i = 0; i < kContestants; ++i)
+        pictures_[i] = addHiddenSprite(layer_, numbered(files, i + 1), layout.picture);
     button_ = addSprite(layer_, kVoteButton, layout.button);
     bubble_ = addSprite(layer_, layout.bubblePicture, layout.bubble);
     bubble_->setScale(0);

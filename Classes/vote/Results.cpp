@@ -48,8 +48,7 @@ struct Rating {
 };
 
 constexpr Rating kRatings[] = {
-    {{100, 0, 0}, 1, 2},    {{100, 50, 0}, 2, 1},    {{100, 100, 0}, 2, 1},
-    {{100, 100, 50}, 3, 1}, {{100, 100, 100}, 3, 1},
+    {{100, 0, 0}, 1, 2}, {{100, 50, 0}, 2, 1}, {{100, 100, 0}, 2, 1}, {{100, 100, 50}, 3, 1}, {{100, 100, 100}, 3, 1},
 };
 
 constexpr Vec2 kTwinkles[] = {{267, 231}, {340, 277}, {497, 304}, {698, 226}, {278, 676}, {568, 692}};
@@ -120,7 +119,8 @@ void Results::addBottomBar() {
 }
 
 void Results::random_position() {
-    for (int slot = 0; int number : randomOf(podium_.orders)) contestants_[number - 1]->setPosition(podium_.slots[slot++]);
+    for (int slot = 0; int number : randomOf(podium_.orders))
+        contestants_[number - 1]->setPosition(podium_.slots[slot++]);
 }
 
 void Results::present() {
