@@ -1,25 +1,57 @@
 #include "Classes/toolkit/PoolSide.h"
 
+#include <optional>
+
 namespace game {
 namespace {
 
 constexpr Vec2 kFacingRight{0.15f, 0.15f};
 constexpr Vec2 kFacingLeft{-0.15f, 0.15f};
 
-ActionPtr turn(Vec2 scale) {
-    return scaleTo(0, scale);
-}
+/// A turn to face `facing`, a pause, a flight and a rest.
+struct Leg {
+    std::optional<Vec2> facing;
+    float pause;
+    Vec2 to;
+    float rest;
+};
 
-ActionPtr fly(float seconds, Vec2 to, float rest) {
-    return sequence(moveTo(seconds, to), delay(rest));
-}
+struct Round {
+    const char* butterfly;
+    const char* animation;
+    Vec2 start;
+    std::array<Leg, 4> legs;
+};
 
-Skeleton* addButterfly(Node* parent, const char* name, const char* animation, Vec2 start, int z) {
-    Skeleton* butterfly = addSkeleton(parent, name, start, z);
-    butterfly->setScale(kFacingRight);
-    butterfly->setTimeScale(2);
-    butterfly->loop(animation);
-    return butterfly;
+// clang-format off
+constexpr std::array<Round, 4> kRounds{{
+    {"orangeBlue1", "Fly", {406, 530},
+     {{{Vec2{-0.15f, 0.18f}, 3, {206, 535}, 5}, {kFacingRight, 0, {486, 520}, 8},
+       {{}, 0, {676, 530}, 0}, {{}, 0, {876, 530}, 5}}}},
+    {"pinkBlueButterfly2png", "animation", {536, 525},
+     {{{kFacingRight, 3, {746, 530}, 5}, {{}, 0, {886, 530}, 4},
+       {kFacingLeft, 4, {356, 530}, 0}, {{}, 0, {207, 530}, 5}}}},
+    {"orange_Butterfly", "Fly", {266, 640},
+     {{{kFacingRight, 3, {566, 630}, 5}, {{}, 0, {756, 630}, 4},
+       {kFacingLeft, 4, {266, 630}, 0}, {{}, 0, {176, 530}, 5}}}},
+    {"pinkBlueButterfly1png", "animation", {756, 640},
+     {{{kFacingLeft, 3, {566, 630}, 5}, {{}, 0, {266, 630}, 4},
+       {Vec2{0.2f, 0.15f}, 4, {176, 630}, 0}, {{}, 0, {906, 540}, 5}}}},
+}};
+// clang-format on
+
+void addButterfly(Node* parent, int z, const Round& round, Vec2 shift, const ButterflyPace& pace) {
+    Skeleton* butterfly = addSkeleton(parent, round.butterfly, round.start + shift, z);
+    butterfly->setScale(*round.legs[0].facing == kFacingLeft ? kFacingLeft : kFacingRight);
+    butterfly->setTimeScale(pace.timeScale);
+    butterfly->loop(round.animation);
+
+    std::vector<ActionPtr> steps;
+    for (auto seconds = pace.legs.begin(); const Leg& leg : round.legs) {
+        if (leg.facing) steps.push_back(scaleTo(0, *leg.facing));
+        steps.push_back(sequence(delay(leg.pause), moveTo(*seconds++, leg.to + shift), delay(leg.rest)));
+    }
+    butterfly->run(forever(sequence(std::move(steps))));
 }
 
 }  // namespace
@@ -63,18 +95,12 @@ Layer* addFilledPool(Node* scene, int swayingWaters) {
 }
 
 void addButterflies(Node* parent, int z) {
-    addButterfly(parent, "orangeBlue1", "Fly", {406, 530}, z)
-        ->run(forever(turn({-0.15f, 0.18f}), delay(3), fly(15, {206, 535}, 5), turn(kFacingRight),
-                      fly(15, {486, 520}, 8), fly(20, {676, 530}, 0), fly(20, {876, 530}, 5)));
-    addButterfly(parent, "pinkBlueButterfly2png", "animation", {536, 525}, z)
-        ->run(forever(turn(kFacingRight), delay(3), fly(15, {746, 530}, 5), fly(15, {886, 530}, 4), turn(kFacingLeft),
-                      delay(4), fly(20, {356, 530}, 0), fly(20, {207, 530}, 5)));
-    addButterfly(parent, "orange_Butterfly", "Fly", {266, 640}, z)
-        ->run(forever(turn(kFacingRight), delay(3), fly(15, {566, 630}, 5), fly(15, {756, 630}, 4), turn(kFacingLeft),
-                      delay(4), fly(20, {266, 630}, 0), fly(20, {176, 530}, 5)));
-    addButterfly(parent, "pinkBlueButterfly1png", "animation", {756, 640}, z)
-        ->run(forever(turn(kFacingLeft), delay(3), fly(15, {566, 630}, 5), fly(15, {266, 630}, 4), turn({0.2f, 0.15f}),
-                      delay(4), fly(20, {176, 630}, 0), fly(30, {906, 540}, 5)));
+    addButterflies(parent, z, 0,
+                   {{{2, {15, 15, 20, 20}}, {2, {15, 15, 20, 20}}, {2, {15, 15, 20, 20}}, {2, {15, 15, 20, 30}}}});
+}
+
+void addButterflies(Node* parent, int z, float shift, const std::array<ButterflyPace, 4>& paces) {
+    for (auto pace = paces.begin(); const Round& round : kRounds) addButterfly(parent, z, round, {shift, 0}, *pace++);
 }
 
 }  // namespace game

@@ -14,7 +14,16 @@ void wobble(Sprite* water);
 /// The garden and the full pool with its butterflies, on a layer of their own. The water is four clear pictures deep,
 /// and the top ones sway. The caller adds the glitter.
 Layer* addFilledPool(Node* scene, int swayingWaters);
+
+/// How fast a butterfly beats its wings, and the seconds that it takes over each of the four legs of its round.
+struct ButterflyPace {
+    float timeScale;
+    std::array<float, 4> legs;
+};
+
 /// Four butterflies on their rounds over the flower bed.
 void addButterflies(Node* parent, int z = 0);
+/// The same rounds, `shift` further right and at other paces.
+void addButterflies(Node* parent, int z, float shift, const std::array<ButterflyPace, 4>& paces);
 
 }  // namespace game
