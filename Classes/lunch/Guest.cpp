@@ -7,6 +7,8 @@ namespace game::lunch {
 namespace {
 
 constexpr float kUndressSeconds = 0.3f;
+constexpr int kBubbleZ = 3;
+constexpr int kRaisedBubbleZ = 6;
 
 Sprite* addGarment(Skeleton* rig, const char* file, const char* bone, Vec2 offset, Vec2 scale, bool turnsWithBone) {
     BoneSprite* garment = BoneSprite::create(file, rig);
@@ -50,7 +52,7 @@ Guest::Guest(Node& layer, int number, const ProgressBadge& progress)
 void Guest::addBubbles() {
     const auto [first, second] = seat().bubblePulse;
     for (int number = 1; Sprite * &popup : request_popup) {
-        popup = addHiddenSprite(layer(), numbered("lunchback_popup%d.png", number++), seat().bubble, 3);
+        popup = addHiddenSprite(layer(), numbered("lunchback_popup%d.png", number++), seat().bubble, kBubbleZ);
         popup->run(forever(scaleTo(first.seconds, first.scale), scaleTo(second.seconds, second.scale)));
     }
 }
@@ -98,7 +100,7 @@ Skeleton* Guest::interrupt() {
 }
 
 void Guest::showRequest() {
-    bubble(request)->setVisible(!progress_.isFull());
+    bubble(cat_request)->setVisible(!progress_.isFull());
 }
 
 void Guest::hideBubbles() {
@@ -110,6 +112,10 @@ void Guest::moveBubbles(Vec2 position, float rotation) {
         popup->setPosition(position);
         popup->setRotation(rotation);
     }
+}
+
+void Guest::raiseBubbles(bool raised) {
+    for (Sprite* popup : request_popup) popup->setZ(raised ? kRaisedBubbleZ : kBubbleZ);
 }
 
 void Guest::wearTowel() {

@@ -26,10 +26,12 @@ public:
 
     /// Nothing is shown once the bar is full.
     void showRequest();
-    void hideRequest() { hideBubble(request); }
+    void hideRequest() { hideBubble(cat_request); }
     void hideBubble(Request which) { bubble(which)->setVisible(false); }
     void hideBubbles();
     void moveBubbles(Vec2 position, float rotation = 0);
+    /// The bubble of a cat in the pool floats in front of the chairs, where its neighbour would hide it.
+    void raiseBubbles(bool raised);
 
     /// A standing cat's towel is hung on its chair.
     void wearTowel();
@@ -39,11 +41,11 @@ public:
 
     Skeleton* seated_rig;
     Skeleton* standing_rig;
-    Request request = Request::Food;
+    Request cat_request = Request::Food;
     /// From its jump until it is put back on its chair.
-    bool out_of_chair = false;
+    bool cat_out_of_chair = false;
     /// It has to keep still while the sun cream is on it.
-    bool locked = false;
+    bool cat_locked = false;
 
 private:
     void addBubbles();

@@ -28,7 +28,6 @@ constexpr std::array<Appetite, kCatCount> kAppetites{{
 }};
 
 constexpr float kPercentPerRequest = 5;
-constexpr int kRequestsBeforeNeighbour = 2;
 
 Request anyRequest() {
     return static_cast<Request>(randomBelow(kRequestCount) + 1);
@@ -47,7 +46,7 @@ Party::Party(Terrace& terrace)
     for (int number = 1; number <= kCatCount; ++number) {
         Guest& guest = cats_.emplace_back(*layer(), number, progress_);
         const Request first = anyRequest();
-        guest.request = first == Chair ? Juice : first;
+        guest.cat_request = first == Chair ? Juice : first;
     }
     PrintAllAnimation(cat(3).seated_rig);
     cat(4).walkIn();
@@ -60,14 +59,12 @@ void Party::regenerate(int number) {
     if (progress_.bar->percentage() <= appetite.growsBarUpTo) progress_.advance(kPercentPerRequest);
 
     guest.hideBubbles();
-    guest.request = drawRequest(guest);
+    guest.cat_request = drawRequest(guest);
     guest.showRequest();
 
     if (progress_.bar->percentage() >= appetite.endsLevelFrom) finish();
-    if (++tallies_[number - 1].requestsMet == kRequestsBeforeNeighbour && number > 1) {
-        cat(number - 1).after(4.0f, &Guest::walkIn);
-    }
-    if (guest.request == Swim) mentionSwimming(number);
+    if (number > 1 && --tallies_[number - 1].entry_countdown == 0) cat(number - 1).after(4.0f, &Guest::walkIn);
+    if (guest.cat_request == Swim) mentionSwimming(number);
 }
 
 Request Party::drawRequest(const Guest& cat) {
@@ -76,8 +73,8 @@ Request Party::drawRequest(const Guest& cat) {
         const auto& turns = kAppetites[cat.number() - 1].umbrellaTurns;
         return turns[tallies_[cat.number() - 1].umbrella_turn++ % turns.size()];
     }
-    if (drawn == Chair && !cat.out_of_chair) return Juice;
-    if (drawn == Swim && cat.out_of_chair) return Chair;
+    if (drawn == Chair && !cat.cat_out_of_chair) return Juice;
+    if (drawn == Swim && cat.cat_out_of_chair) return Chair;
     return drawn;
 }
 

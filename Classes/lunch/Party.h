@@ -26,7 +26,8 @@ public:
 private:
     struct Tally {
         int umbrella_turn = 0;
-        int requestsMet = 0;
+        /// Requests still to be met before the neighbour comes.
+        int entry_countdown = 2;
     };
 
     Request drawRequest(const Guest& cat);

@@ -41,6 +41,8 @@ bool SunCream::touch(Vec2 point) {
     // One action does not make it busy: that is its pulse.
     if (!sprite_->holds(point) || sprite_->actionCount() > 1) return false;
     if (!sun_cream_applied) {
+        // It can be caught on its way to the panel, and that move would pull it off a cat again.
+        sprite_->stopActions();
         pickUp();
     } else if (sprite_->opacity() == kNotSprayed) {
         sprayOnce();
@@ -56,7 +58,7 @@ void SunCream::offer(const Rect& box) {
         if (!cat) continue;
         letGo();
         if (isWantedBy(*cat)) cat->hideRequest();
-        cat->locked = true;
+        cat->cat_locked = true;
         sun_cream_applied = true;
         sprite_->setOpacity(kNotSprayed);
         sprite_->run(moveTo(dab.seconds, dab.arm));
@@ -85,7 +87,7 @@ void SunCream::sprayAgainAndLeave() {
     terrace_.sparkleAt(sprite_->position() + Vec2{-40, 30}, 0.8f);
 
     for (Guest& cat : party_.cats()) {
-        cat.locked = false;
+        cat.cat_locked = false;
         if (!isWantedBy(cat)) continue;
         party_.satisfy(cat);
         admireFragrance(cat);

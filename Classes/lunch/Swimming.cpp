@@ -66,7 +66,7 @@ bool Swimming::pick(Vec2 point) {
         for (Guest& cat : party_.cats()) {
             const Skeleton* rig = hold == Hold::FromChair ? cat.seated_rig : cat.standing_rig;
             if (!rig->isVisible() || isBusy(rig) || !rig->holds(point)) continue;
-            if (cat.locked) return true;
+            if (cat.cat_locked) return true;
             // After a cancelled touch the cat is still held, and is standing only because it is being carried.
             if (holdOf(cat) == Hold::None) holdOf(cat) = hold;
             TapButtonSound();
@@ -78,7 +78,7 @@ bool Swimming::pick(Vec2 point) {
 
 void Swimming::drag(Vec2 point) {
     for (Guest& cat : party_.cats()) {
-        if (cat.locked) continue;
+        if (cat.cat_locked) continue;
         if (holdOf(cat) == Hold::FromChair) dragFromChair(cat, point);
         if (holdOf(cat) == Hold::FromPool && cat.posture() == Posture::Standing) carry(cat, point);
     }
@@ -135,8 +135,8 @@ void Swimming::jump(Guest& cat) {
                                    moveTo(0.5f, {under, -50}), moveTo(0.5f, {up, 40}))),
              kJumpTag);
 
-    if (!std::exchange(cat.out_of_chair, true)) after(1.3f, &Swimming::water_jump_Animation);
-    if (cat.request == Request::Swim) party_.satisfy(cat);
+    if (!std::exchange(cat.cat_out_of_chair, true)) after(1.3f, &Swimming::water_jump_Animation);
+    if (cat.cat_request == Request::Swim) party_.satisfy(cat);
 }
 
 void Swimming::Animation_set() {
@@ -181,6 +181,7 @@ void Swimming::standUp(int number) {
 
     cat.showRequest();
     cat.hideBubble(Request::Swim);
+    cat.raiseBubbles(true);
     cat.moveBubbles(outing.bubbleInPool, number == 1 ? kCat1BubbleTilt : 0);
     if (number == 2 && party_.cat(1).posture() == Posture::Standing) party_.cat(1).moveBubbles({620, 550});
 }
@@ -204,11 +205,11 @@ void Swimming::dropOnChair(Guest& cat) {
         cat.showRequest();
         cat.moveBubbles(cat.seat().bubble);
     }
-    if (cat.request == Request::Chair) {
+    if (cat.cat_request == Request::Chair) {
         cat.hideRequest();
         party_.satisfy(cat);
     }
-    cat.out_of_chair = false;
+    cat.cat_out_of_chair = false;
     after(0.2f, &Swimming::sitDown, cat.number());
 
     cat.seated_rig->clearTracks();
@@ -239,6 +240,7 @@ void Swimming::sitDown(int number) {
         cat.moveBubbles(number == 4 ? Vec2{910, 640} : cat.seat().bubble);
     }
     cat.hideBubble(Request::Chair);
+    cat.raiseBubbles(false);
 
     if (number == 2 && party_.cat(1).posture() == Posture::Standing) {
         party_.cat(1).moveBubbles({290, 590}, kCat1BubbleTilt);

@@ -47,19 +47,19 @@ bool Tool::touch(Vec2 point) {
 void Tool::pickUp() {
     TapButtonSound();
     sprite_->setZ(12);
-    held_ = true;
+    tool_held = true;
     remark();
 }
 
 void Tool::drag(Vec2 point) {
-    if (!held_) return;
+    if (!tool_held) return;
     terrace_.hideButtons();
     sprite_->setPosition(point + slotOf(meets_).grip);
     offer(sprite_->box());
 }
 
 void Tool::release() {
-    if (!std::exchange(held_, false)) return;
+    if (!std::exchange(tool_held, false)) return;
     terrace_.showButtons();
     sprite_->run(goHome(0.4f));
 }

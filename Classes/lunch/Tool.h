@@ -39,10 +39,10 @@ protected:
 
     /// The cat, if it is there to take a tool with that box.
     Guest* takerAt(const Reach& reach, const Rect& box);
-    bool isWantedBy(const Guest& cat) const { return cat.posture() != Posture::Away && cat.request == meets_; }
+    bool isWantedBy(const Guest& cat) const { return cat.posture() != Posture::Away && cat.cat_request == meets_; }
     /// The tool leaves the finger, and satisfies the cat if it was what the cat asked for.
     void giveTo(Guest& cat);
-    void letGo() { held_ = false; }
+    void letGo() { tool_held = false; }
 
     Vec2 home() const;
     ActionPtr goHome(float seconds) const { return sequence(moveTo(seconds, home()), ZorderChange::create(kPanelZ)); }
@@ -55,7 +55,7 @@ protected:
 
 private:
     Request meets_;
-    bool held_ = false;
+    bool tool_held = false;
 };
 
 /// Draws a number below `choices`, and plays the line if it is `lucky`.

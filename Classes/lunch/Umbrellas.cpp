@@ -38,7 +38,7 @@ void Umbrellas::putUp(Stand& stand) {
     stand.umbrella->setVisible(true);
     stand.umbrella->setScale(0);
     stand.umbrella->run(scaleTo(0.5f, 1));
-    if (party_.cat(4).request <= Request::Umbrella) {
+    if (party_.cat(4).cat_request <= Request::Umbrella) {
         terrace_.hint->RoundHint(stand.umbrella->position() + Vec2{0, 280}, 0);
     }
 }
@@ -53,7 +53,7 @@ void Umbrellas::open(Stand& stand) {
     restart(stand.openSeconds, &Umbrellas::Umbreall_False);
 
     const bool wasWanted =
-        std::ranges::any_of(party_.cats(), [](const Guest& cat) { return cat.request == Request::Umbrella; });
+        std::ranges::any_of(party_.cats(), [](const Guest& cat) { return cat.cat_request == Request::Umbrella; });
     const Remark& said = wasWanted ? stand.ifWanted : stand.ifUnwanted;
     sayByChance(said.line, said.lucky, 5);
     for (Guest& cat : party_.cats()) {

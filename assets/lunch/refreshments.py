@@ -53,12 +53,10 @@ def fringe(left, right, y):
 
 def towel():
     """Folded over a rail."""
-    return join(tube("M-30-29H30", WOOD, 5, 2),
-                fringe(-14, 24, 35), part(rect(-18, -30, 45, 65, 3), darker(TOWEL, 0.08), towel_hem(-30, 30, 35),
-                                          edge=TOWEL_EDGE, shine=0),
-                fringe(-24, 18, 22),
-                part("M-27 22V-28Q-27-37-18-37H20Q27-37 27-29Q21-31 21-24V22Z", TOWEL, towel_hem(-30, 30, 22),
-                     paw_print(-3, -14, 11, WHITE)))
+    back = part(rect(-18, -30, 45, 59, 3), darker(TOWEL, 0.08), towel_hem(-30, 30, 29), edge=TOWEL_EDGE, shine=0)
+    front = part("M-27 18V-28Q-27-37-18-37H20Q27-37 27-29Q21-31 21-24V18Z", TOWEL, towel_hem(-30, 30, 18),
+                 paw_print(-3, -16, 11, WHITE))
+    return join(tube("M-30-29H30", WOOD, 5, 2), fringe(-14, 24, 29), back, fringe(-24, 18, 18), front)
 
 
 def sun_cream():

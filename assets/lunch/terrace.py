@@ -13,8 +13,8 @@ def garden():
     blossoms = [ROSE, WHITE, YELLOW, LILAC]
     hedge = [scenery.bush(x, HEDGE_FOOT + 2, 0.92 + 0.1 * (i % 2), blossoms[i % 4], "#86db8a")
              for i, x in enumerate(range(10, 1100, 122))]
-    return [scenery.sky(260), scenery.sun(640, 62, 30), scenery.cloud(200, 60, 0.7),
-            scenery.cloud(370, 132, 0.45, flip=True), scenery.cloud(850, 48, 0.55),
+    return [scenery.sky(260), scenery.sun(640, 56, 30), scenery.cloud(622, 126, 0.42, flip=True),
+            scenery.cloud(884, 22, 0.4), scenery.cloud(60, 30, 0.6),
             at(0, 262, scenery.hills(0), scale=(1, 0.9)), fill(rect(0, 260, 1024, 50), "#a4e5a2"),
             scenery.fence(-10, 1040, 290, 96), scenery.bunting(60, 128, 500, 186, 22, 19),
             scenery.bunting(600, 186, 990, 140, 22, 19), hedge]
@@ -24,9 +24,10 @@ def deck():
     """Pale boards that widen towards the pool."""
     depth = COPING_TOP - HEDGE_FOOT
     seams = [round(HEDGE_FOOT + depth * (row / 8) ** 1.25) for row in range(9)]
+    rows = list(enumerate(zip(seams, seams[1:])))
     boards = [fill(rect(0, top, 1024, bottom - top), "#ffe9c6" if row % 2 else "#fde0b4")
-              for row, (top, bottom) in enumerate(zip(seams, seams[1:]))]
-    joints = [f"M{x} {top}L{x + (x - 512) * 0.025:g} {bottom}" for row, (top, bottom) in enumerate(zip(seams, seams[1:]))
+              for row, (top, bottom) in rows]
+    joints = [f"M{x} {top}L{x + (x - 512) * 0.025:g} {bottom}" for row, (top, bottom) in rows
               for x in range(row * 97 % 260, 1024, 260)]
     return [boards, stroke([f"M0 {y}H1024" for y in seams] + joints, "#eab97a", 2, 0.6),
             fill(rect(0, HEDGE_FOOT, 1024, 8), SHADOW, 0.07)]
@@ -39,7 +40,8 @@ def snack_hut():
     eaves = [(84 - i * 10.5, -112 + (7 if i % 2 else 0)) for i in range(17)]
     straws = stroke([f"M{x * 0.55:g}-142L{x * 0.9:g}-116" for x, _ in eaves[1::2]], "#e3bb6b", 1.6)
     canes = stroke([f"M{x}-50V0" for x in range(-50, 60, 14)], "#dcb27a", 1.8)
-    jars = [quiet(rect(x, -98, 11, 15, 3), colour) for x, colour in ((-34, ROSE), (-16, MINT), (4, YELLOW), (23, LILAC))]
+    jars = [quiet(rect(x, -98, 11, 15, 3), colour)
+            for x, colour in ((-34, ROSE), (-16, MINT), (4, YELLOW), (23, LILAC))]
     fruit = [quiet(circle(x, y, 6.5), colour) for x, y, colour in ((-38, -66, "#ffbd70"), (-25, -66, "#b9e986"),
                                                                   (-31, -74, "#ff9a92"))]
     melon = quiet("M14-70A16 15 0 0 0 46-70Z", "#ff9aa6", stroke("M14-70A16 15 0 0 0 46-70", "#86db8a", 7))

@@ -25,21 +25,23 @@ def towel_round_the_shoulders():
     """One side lapped over the other. The chin is at (0, -45)."""
     def side(colour, lap):
         return part(f"M-27-49Q-43-47-50-34Q-62-10-66 20Q-34 34 {lap} 31Q{lap + 4} 0 {lap - 2}-26Q-14-34-27-49Z", colour,
-                    stroke(f"M-70 6Q-34 21 {lap + 6} 18", WHITE, 6), stroke(f"M-70 14Q-34 28 {lap + 6} 25", YELLOW, 2.5),
+                    stroke(f"M-70 6Q-34 21 {lap + 6} 18", WHITE, 6),
+                    stroke(f"M-70 14Q-34 28 {lap + 6} 25", YELLOW, 2.5),
                     stroke(["M-38-28Q-44-14-45-2", "M-20-22Q-23-10-22 2"], darker(colour, 0.12), 2))
     return join(at(0, 0, side(darker(TOWEL, 0.04), 2), flip=True), side(TOWEL, 10))
 
 
 def towel_on_the_lounger():
     """Over the outer corner of the backrest, where it hides neither a seated cat nor one in the pool."""
-    return at(38, -44, fringe(-20, 18, 72),
+    return at(30, -42, fringe(-20, 18, 72),
               part("M-23 72L-21 6Q-21-4-11-4H14Q24-4 23 8L21 72Z", TOWEL, towel_hem(-30, 30, 72),
                    stroke(["M-8 6V40", "M9 10V32"], darker(TOWEL, 0.1), 2)), rotate=9)
 
 
 def swimmer():
     pool = "M-42 12q7-8 14 0t14 0t14 0t14 0t14 0t14 0Q40 38 0 38T-42 12Z"
-    drops = [at(side * 36, -8, flat(droplet(0, 0, 4), AQUA, line=1.5, edge=WATER), rotate=side * 30) for side in (-1, 1)]
+    drops = [at(side * 36, -8, flat(droplet(0, 0, 4), AQUA, line=1.5, edge=WATER), rotate=side * 30)
+             for side in (-1, 1)]
     return join(flat(pool, SKY, stroke("M-22 29q6-5 11 0t11 0t11 0t11 0", WHITE, 2.2), line=2.2, edge=WATER), drops,
                 at(0, 11, swim_ring(31, 15, line=3), scale=(1, 0.48)),
                 at(0, -10, head(BROWN_CAT, eyes="happy", mouth="laugh"), scale=0.19))
@@ -66,9 +68,10 @@ for number, level in ((2, 0.7), (3, 0.4), (4, 0.08)):
 centred("lunchback_towelSittingGirl.png", (140, 106), towel_round_the_shoulders())
 centred("towelOnChair.png", (140, 110), towel_on_the_lounger())
 
-particles("EatingParticle.plist", flat(polygon([(-22, -12), (4, -24), (24, -2), (12, 22), (-16, 18)], 8), WHITE, line=5),
+particles("EatingParticle.plist",
+          flat(polygon([(-22, -12), (4, -24), (24, -2), (12, 22), (-16, 18)], 8), WHITE, line=5),
           count=26, duration=1.3, life=(0.5, 0.8), size=(12, 24), speed=(110, 260), direction=(10, 170), area=(16, 4),
           gravity=(0, -900), spin=(-300, 300), colours=[GOLD, WOOD, SAND, LIME])
-particles("GunSparyParticle.plist", fill(circle(0, 0, 30), radial(WHITE, (WHITE, 0.9), (WHITE, 0))),
-          count=60, duration=0.45, life=(0.45, 0.75), size=(10, 18), end_size=(26, 46), speed=(190, 380),
-          direction=(188, 218), area=(6, 8), gravity=(0, -130), drag=1.2, colours=[WHITE, CREAM, "#fff6b8"], opacity=0.85)
+particles("GunSparyParticle.plist", solid(circle(0, 0, 26), WHITE, line=5, edge=GOLD, shade=0.6),
+          count=46, duration=0.5, life=(0.5, 0.8), size=(5, 10), end_size=(14, 28), speed=(240, 460),
+          direction=(200, 232), area=(6, 8), gravity=(0, -170), drag=1.2, colours=[WHITE, WHITE, "#fff6b8"])

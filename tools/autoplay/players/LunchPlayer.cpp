@@ -10,6 +10,7 @@ namespace {
 enum Wish { kFood = 1, kJuice, kTowel, kSunCream, kCap, kUmbrella, kSwim, kChair };
 
 constexpr float kPanelEdge = 160;
+constexpr Vec2 kOpenWater{600, 20};
 /// Things are carried along here, below every cat's reach.
 constexpr float kLowRoad = 120;
 /// The finger holds a tool by its lower left.
@@ -34,6 +35,8 @@ public:
 
     void takeTurn() override {
         if (finishWhatIsWaiting()) return;
+        // Whatever a cancelled touch left hanging in the air goes back at the end of the next one.
+        if (!hand.see("Setting_menu.png")) hand.tap(kOpenWater);
         const std::vector<Cat> cats = catsInView();
         // Two bubbles over the pool can hide each other.
         if (std::ranges::count_if(cats, &Cat::isInPool) > 1) return seat(*std::ranges::find_if(cats, &Cat::isInPool));
