@@ -2,6 +2,7 @@
 
 from assetkit.draw import *
 
+from assets.common.shears import pivot, shear_half, shears
 from assets.pool_cleaning.litter import TOWELS, TRASH, birch_leaf, maple_leaf, stain
 
 ICON = (124, 230)
@@ -45,25 +46,6 @@ def net(pole, load=None):
             tube(f"M62 0H{pole}", YELLOW, 10), tube(hoop, CORAL, 8), solid(rect(58, -9, 24, 18, 5), CORAL, line=3),
             solid(rect(pole - 48, -10, 54, 20, 10), CORAL,
                   stroke([f"M{pole - x} -10v20" for x in (12, 22, 32)], darker(CORAL), 2), line=3)]
-
-
-def shear_half(opening, flip):
-    """One blade with its handle, the pivot at (0, 0) and the point to the left."""
-    half = [tube("M10 0L52 6", STEEL, 14, line=5),
-            solid(capsule(62, 7, 142, 12, 14, 17), ORANGE,
-                  stroke([f"M{x}-10v40" for x in (92, 108, 124)], darker(ORANGE), 4), line=6),
-            solid(rect(48, -11, 18, 36, 7), TEAL, line=5),
-            solid("M22-16Q30 0 20 14L-168 4Q-110-40 22-16Z", SILVER, stroke("M10 8L-160 0", WHITE, 9), line=6,
-                  edge=SLATE, shine=0)]
-    return at(0, 0, at(0, 0, half, rotate=opening), scale=(1, -1 if flip else 1))
-
-
-def pivot():
-    return [solid(circle(0, 0, 15), TEAL, line=5), stroke("M-6-4L6 4", WHITE, 4)]
-
-
-def shears(opening):
-    return [shear_half(opening, True), shear_half(opening, False), pivot()]
 
 
 def in_trimming_pose(*parts):
