@@ -16,7 +16,8 @@ ActionPtr snip() {
 }  // namespace
 
 Trimmer::Trimmer(Rescue& rescue)
-    : Treatment(rescue, {.tool = Tool::Trimmer, .picture = kClosed, .rest = {112, 647}, .heldZ = 50, .heldScale = 0.5f}),
+    : Treatment(rescue,
+                {.tool = Tool::Trimmer, .picture = kClosed, .rest = {112, 647}, .heldZ = 50, .heldScale = 0.5f}),
       branch_(addSprite(layer(), "Puppy_p06_steam_01.png", {577, 208}, 45)) {
     sprite_->setRotation(60);
     icon()->run(pulse(0.5f, 0.9f, 1));

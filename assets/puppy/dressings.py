@@ -12,11 +12,13 @@ def dog_bone(colour):
 
 
 def fish(colour):
-    return fill([ellipse(-3, 0, 10, 7), polygon([(3, 0), (13, -8), (13, 8)], 2)], colour) + fill(circle(-7, -1, 1.6), INK)
+    body = [ellipse(-3, 0, 10, 7), polygon([(3, 0), (13, -8), (13, 8)], 2)]
+    return fill(body, colour) + fill(circle(-7, -1, 1.6), INK)
 
 
 def smiley():
-    return join(fill(circle(0, 0, 12), YELLOW), mirrored(fill(circle(4, -3, 1.8), INK)), stroke("M-6 3Q0 9 6 3", INK, 1.8))
+    return join(fill(circle(0, 0, 12), YELLOW), mirrored(fill(circle(4, -3, 1.8), INK)),
+                stroke("M-6 3Q0 9 6 3", INK, 1.8))
 
 
 def rainbow():
@@ -51,18 +53,19 @@ def tape_roll(colour, motif):
     strip = "M-66-22H104L96-13L105-4L96 5L105 14L96 23L104 34H-66Z"
     return join(solid(strip, colour, stroke(["M-60-14H92", "M-60 26H92"], WHITE, 2, 0.7, dash="6 6"),
                       (at(x, 6, motif, scale=1.1) for x in (-4, 32, 68)), line=3.5, shade=0.5, shine=0),
-                solid(circle(-66, -4, 39), colour, stroke([circle(-66, -4, r) for r in (22, 30)], darker(colour, 0.14), 2),
-                      line=3.5),
+                solid(circle(-66, -4, 39), colour,
+                      stroke([circle(-66, -4, r) for r in (22, 30)], darker(colour, 0.14), 2), line=3.5),
                 flat(circle(-66, -4, 14), PAPER, edge=outline_of(colour)))
 
 
 def wrapped_tape(colour, motif):
     """Three turns round a leg, about 78 × 76."""
     turn = "M-37-12Q0-4 37-12Q42 0 37 12Q0 21-37 12Q-42 0-37-12Z"
-    plain = [at(0, y, solid(turn, lighter(colour, 0.3), edge=outline_of(colour), line=3, shade=0.5, shine=0), rotate=tilt)
-             for y, tilt in ((24, -4), (-22, 5))]
+    plain = [at(0, y, solid(turn, lighter(colour, 0.3), edge=outline_of(colour), line=3, shade=0.5, shine=0),
+                rotate=tilt) for y, tilt in ((24, -4), (-22, 5))]
     return join(plain, solid("M-38-17Q0-9 38-19Q44-2 38 15Q0 25-38 17Q-44 0-38-17Z", colour,
-                             (at(x, 4 - abs(x) * 0.12, motif, scale=size) for x, size in ((-26, 0.6), (0, 1), (26, 0.6))),
+                             (at(x, 4 - abs(x) * 0.12, motif, scale=size)
+                              for x, size in ((-26, 0.6), (0, 1), (26, 0.6))),
                              line=3, shade=0.5, shine=0))
 
 

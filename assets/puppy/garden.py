@@ -23,7 +23,8 @@ def tree():
     trunk = ("M868 560Q902 536 900 440Q900 380 884 340L826 306L838 298L826 284L842 282L838 266L892 292Q886 220 850 160"
              "L900 150L934 214L968 140H1014Q976 260 980 420Q982 530 1018 562Q986 570 964 556Q944 576 922 558"
              "Q896 570 868 560Z")
-    grain = stroke(["M924 520Q932 470 924 430", "M958 500Q954 470 958 450", "M918 300Q916 270 908 246"], BARK_EDGE, 3, 0.6)
+    grain = stroke(["M924 520Q932 470 924 430", "M958 500Q954 470 958 450", "M918 300Q916 270 908 246"],
+                   BARK_EDGE, 3, 0.6)
     break_ = fill("M820 310L846 318Q860 296 858 274L830 260Z", "#ffe9c2")
     crown = [circle(*puff) for puff in ((770, 70, 74), (842, 128, 72), (930, 130, 80), (1010, 150, 70), (900, 30, 120),
                                         (1010, 40, 90), (712, 16, 56))]
@@ -38,7 +39,8 @@ def kennel():
     wall = polygon([(-70, 0), (-70, -96), (0, -156), (70, -96), (70, 0)], 4)
     planks = stroke([f"M-70 {y}H70" for y in range(-120, 0, 24)], "#e6bf84", 2.5)
     return join(ground_shadow(0, 0, 92), solid(wall, "#ffe2ad", planks, line=2.5, edge="#cf9f62", shine=0),
-                flat("M-34 0V-50A34 34 0 0 1 34-50V0Z", "#94683f", fill(ellipse(0, 2, 36, 15), SKY), line=3, edge=WHITE),
+                flat("M-34 0V-50A34 34 0 0 1 34-50V0Z", "#94683f", fill(ellipse(0, 2, 36, 15), SKY),
+                     line=3, edge=WHITE),
                 tube("M-84-90L0-162L84-90", "#ff968a", 20, line=2.5, edge="#dd6d66"), paw_print(0, -112, 13, "#ff968a"))
 
 
@@ -46,9 +48,11 @@ def rose_bush():
     stems = ["M-30-50Q-52-96-34-128", "M24-54Q40-96 66-108"]
     prickles = [polygon([(x, y - 6), (x + reach, y - 3), (x, y + 6)])
                 for x, y, reach in ((-41, -84, -15), (-41, -104, 15), (37, -82, -15), (46, -92, 16))]
-    roses = [at(x, y, flat(circle(0, 0, 13), ROSE, stroke("M0 0q5-2 4 4q-6 6-10-2q-1-10 11-9", PINK, 2), line=2, edge=PINK))
+    roses = [at(x, y, flat(circle(0, 0, 13), ROSE, stroke("M0 0q5-2 4 4q-6 6-10-2q-1-10 11-9", PINK, 2),
+                           line=2, edge=PINK))
              for x, y in ((-34, -130), (68, -110), (-44, -30), (0, -54), (42, -28))]
-    return join(fill(prickles, "#45ab62"), stroke(stems, "#45ab62", 5), bush(0, 0, blossom=None, colour="#72d184"), roses)
+    return join(fill(prickles, "#45ab62"), stroke(stems, "#45ab62", 5),
+                bush(0, 0, blossom=None, colour="#72d184"), roses)
 
 
 def bowl():

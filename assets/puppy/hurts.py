@@ -46,8 +46,8 @@ def louse():
 def fur_close_up():
     def lock(x, y, turn, colour):
         hairs = "M-30 10Q-34-24-14-52Q-16-26-6-12Q-2-50 22-76Q12-40 14-12Q24-32 44-40Q30-18 30 10"
-        return at(x, y, fill(hairs, linear(colour, (colour, 0))), stroke(hairs, linear(COAT.mark, (COAT.mark, 0)), 2.5, 0.7),
-                  rotate=turn)
+        return at(x, y, fill(hairs, linear(colour, (colour, 0))),
+                  stroke(hairs, linear(COAT.mark, (COAT.mark, 0)), 2.5, 0.7), rotate=turn)
 
     lens = circle(0, 0, LENS_RADIUS)
     jitters = scattered(64, -22, -16, 22, 16, seed=3)

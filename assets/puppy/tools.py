@@ -11,7 +11,8 @@ BIN = (130, 168)
 
 def tweezers(gape, load=None):
     """The tips at (0, 0), and the hinge 150 to the right."""
-    arm = f"M0 {-gape}Q26 {-gape - 13} 62 {-gape / 2 - 15}Q110-17 146-9V0Q100-3 62 {-gape / 2 - 3}Q30 {-gape - 2} 0 {-gape}Z"
+    arm = (f"M0 {-gape}Q26 {-gape - 13} 62 {-gape / 2 - 15}Q110-17 146-9V0"
+           f"Q100-3 62 {-gape / 2 - 3}Q30 {-gape - 2} 0 {-gape}Z")
     grip = fill(rect(56, -40, 100, 40), PINK) + stroke([f"M{x}-30V0" for x in (68, 78, 88)], ROSE, 3)
     return [load, [at(0, 0, solid(arm, SILVER, grip, line=3, edge=SLATE, shade=0.5, shine=0), scale=(1, side))
                    for side in (1, -1)],
@@ -28,7 +29,8 @@ def magnifier():
 def large_magnifier():
     r = LENS_RADIUS + 8
     handle = [solid(rect(-26, r, 52, 60, 6), GOLD, line=5),
-              solid(capsule(0, r + 76, 0, r + 190, 36, 42), TEAL, paw_print(0, r + 140, 22, WHITE, opacity=0.8), line=5)]
+              solid(capsule(0, r + 76, 0, r + 190, 36, 42), TEAL, paw_print(0, r + 140, 22, WHITE, opacity=0.8),
+                    line=5)]
     return [at(0, 0, handle, rotate=-52), stroke(circle(0, 0, r - 22), SHADOW, 16, 0.08),
             stroke("M-236-70A246 246 0 0 1-130-209", WHITE, 16, 0.5), tube(circle(0, 0, r), GOLD, 28, line=5)]
 

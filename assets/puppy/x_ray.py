@@ -13,7 +13,8 @@ FRAME = (210, 150)
 
 def bone(x1, y1, x2, y2, r=7):
     across = 90 + math.degrees(math.atan2(y2 - y1, x2 - x1))
-    knobs = [circle(*polar(x, y, side * r * 0.8, across), r * 1.15) for x, y in ((x1, y1), (x2, y2)) for side in (-1, 1)]
+    knobs = [circle(*polar(x, y, side * r * 0.8, across), r * 1.15)
+             for x, y in ((x1, y1), (x2, y2)) for side in (-1, 1)]
     return flat([capsule(x1, y1, x2, y2, r), *knobs], BONE, line=1.5, edge=SCREEN)
 
 

@@ -51,6 +51,11 @@ const std::vector<Needs> kNeeds{
      .bones = {"Face", "bone3"}},
     {kDressUpCats, {"Idle", "Idle_EB", "Up", "Down", "Left", "Right", "Wink", "Happy"}, garmentSlots()},
     {{"Dressup_Character_2_White"}, {}, {"rib"}},
+    {.skeletons = {"puppy"},
+     .animations = {"Sad_Up", "Sad_Idle", "Sad_Left", "Sad_Right", "Happy_Down", "Happy_Idle", "Happy_Up", "Happy_Left",
+                    "Happy_Right", "Idle", "Idle_X-Ray"},
+     .slots = {"Eyebrow_Normal", "Eyebrow_Sad"},
+     .bones = {"Eyebrows", "Face", "bone2", "bone6", "bone13", "bone19", "bone21", "bone28", "bone29"}},
     {{"cat_baby_front_2"}, {"Idle_EB", "Eating"}},
     {{"Cat_Yelow"}, {"Idle_EB", "Clap"}},
     {{"Cat_Face"}, {"Idle_EB"}},
@@ -72,6 +77,8 @@ const std::vector<Timing> kTimings{
     {kSeatedCats, "Jump_Step_1", 0.5f, 0.84f},  // until the cat leaves the pool's edge
     {{"cat_baby_front_2"}, "Eating", 1, 6},     // the title's cool-down
     {{"Cat_Yelow"}, "Clap", 1, 6},
+    {{"puppy"}, "Sad_Idle", 1.9f, 2},  // until the next pose
+    {{"puppy"}, "Happy_Up", 1.9f, 2},
     {kDressUpCats, "Idle", 1, 1.25f},  // two idle motions are queued every 2.5 s
     {kDressUpCats, "Idle_EB", 1, 1.25f},
     {kDressUpCats, "Up", 1, 1.25f},
@@ -151,6 +158,20 @@ TEST_F(Cast, APatientKeepsStillUnderPlastersAndCream) {
             EXPECT_THAT(placeOf(cat, "Features"), IsNear(Vec2{15, 605}, 14));
             EXPECT_THAT(placeOf(cat, "Arm_L"), IsNear(Vec2{-48, 466}, 4));
             EXPECT_THAT(placeOf(cat, "Forearm_L"), IsNear(Vec2{-91, 394}, 4));
+        });
+    }
+}
+
+// Its thorns and scratches are found by probes that stand still.
+TEST_F(Cast, ThePuppyKeepsItsHurtsInPlaceWhileItIsTreated) {
+    const std::pair<const char*, Vec2> places[] = {
+        {"Eyebrows", {8, 480}}, {"Face", {-24, 180}},    {"bone2", {35, 151}},
+        {"bone6", {98, 108}},   {"bone13", {-81, 38}},   {"bone19", {142, 358}},
+        {"bone21", {119, 290}}, {"bone28", {-165, 399}}, {"bone29", {-184, 370}}};
+    Skeleton* puppy = load("puppy");
+    for (const char* animation : {"Idle", "Idle_X-Ray"}) {
+        watch(puppy, animation, [&] {
+            for (const auto& [bone, place] : places) EXPECT_THAT(placeOf(puppy, bone), IsNear(place, 10)) << bone;
         });
     }
 }
