@@ -17,7 +17,7 @@ constexpr Vec2 kOverBin{977, 194};
 constexpr Vec2 kOnHead{596, 467};
 constexpr Vec2 kOnFracture{511, 93};
 constexpr Vec2 kOnEarScratch{389, 416};
-constexpr Vec2 kOnTwoScratches{620, 137};
+constexpr Vec2 kOnHipScratch{650, 107};
 
 constexpr const char* kHint = "Indication.png";
 constexpr const char* kLouse = "Puppy_lice.png";
@@ -159,7 +159,7 @@ TEST(PuppyRescue, TheXRayShowsWhatLiesUnderItsGlass) {
 
 TEST(PuppyRescue, OneBandAidCoversOneScratchAndAClosingPanelTakesNoChoice) {
     FreedPuppy game;
-    game.use(kBandAid, kOnTwoScratches, 1.1);
+    game.use(kBandAid, kOnHipScratch, 1.1);
     game.choose("Puppy_Bandaids2_thumb.png");
     game.wait(0.75);
     game.choose("Puppy_Bandaids3_thumb.png");
@@ -170,7 +170,10 @@ TEST(PuppyRescue, OneBandAidCoversOneScratchAndAClosingPanelTakesNoChoice) {
     game.hand.press(kBandAid);
     game.wait(0.3);
     EXPECT_EQ(game.count(kHint), 5);
-    game.hand.slideTo(kOnTwoScratches, 0);
+    game.hand.slideTo(kOnHipScratch, 0);
+    game.wait(1.1);
+    EXPECT_FALSE(game.see(kCover));
+    game.hand.slideTo(kOnEarScratch, 0);
     game.wait(1.1);
     EXPECT_EQ(game.count("Puppy_scratch.png"), 4);
     EXPECT_EQ(game.count("Puppy_Bandaids*_thumb.png"), 9);
