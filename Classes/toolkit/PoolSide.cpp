@@ -1,30 +1,16 @@
 #include "Classes/toolkit/PoolSide.h"
 
-#include <optional>
-
 namespace game {
 namespace {
 
 constexpr Vec2 kFacingRight{0.15f, 0.15f};
 constexpr Vec2 kFacingLeft{-0.15f, 0.15f};
 
-/// A turn to face `facing`, a pause, a flight and a rest.
-struct Leg {
-    std::optional<Vec2> facing;
-    float pause;
-    Vec2 to;
-    float rest;
-};
-
-struct Round {
-    const char* butterfly;
-    const char* animation;
-    Vec2 start;
-    std::array<Leg, 4> legs;
-};
+constexpr std::array<ButterflyPace, 4> kPartyPaces{
+    {{2, {15, 15, 20, 20}}, {2, {15, 15, 20, 20}}, {2, {15, 15, 20, 20}}, {2, {15, 15, 20, 30}}}};
 
 // clang-format off
-constexpr std::array<Round, 4> kRounds{{
+constexpr ButterflyRounds kRounds{{
     {"orangeBlue1", "Fly", {406, 530},
      {{{Vec2{-0.15f, 0.18f}, 3, {206, 535}, 5}, {kFacingRight, 0, {486, 520}, 8},
        {{}, 0, {676, 530}, 0}, {{}, 0, {876, 530}, 5}}}},
@@ -40,14 +26,14 @@ constexpr std::array<Round, 4> kRounds{{
 }};
 // clang-format on
 
-void addButterfly(Node* parent, int z, const Round& round, Vec2 shift, const ButterflyPace& pace) {
+void addButterfly(Node* parent, int z, const ButterflyRound& round, Vec2 shift, const ButterflyPace& pace) {
     Skeleton* butterfly = addSkeleton(parent, round.butterfly, round.start + shift, z);
     butterfly->setScale(*round.legs[0].facing == kFacingLeft ? kFacingLeft : kFacingRight);
     butterfly->setTimeScale(pace.timeScale);
     butterfly->loop(round.animation);
 
     std::vector<ActionPtr> steps;
-    for (auto seconds = pace.legs.begin(); const Leg& leg : round.legs) {
+    for (auto seconds = pace.legs.begin(); const auto& leg : round.legs) {
         if (leg.facing) steps.push_back(scaleTo(0, *leg.facing));
         steps.push_back(sequence(delay(leg.pause), moveTo(*seconds++, leg.to + shift), delay(leg.rest)));
     }
@@ -56,18 +42,22 @@ void addButterfly(Node* parent, int z, const Round& round, Vec2 shift, const But
 
 }  // namespace
 
+ActionPtr driftAcrossSky(float crossingSeconds) {
+    return forever(moveTo(crossingSeconds, {-150, 723}), place({1275, 723}));
+}
+
 Sprite* addCloud(Node* parent, const std::string& file, Vec2 position, float crossingSeconds, int z) {
     Sprite* cloud = addSprite(parent, file, position, z);
     cloud->setScale(0.8f);
     cloud->run(forever(scaleTo(1, 0.75f), scaleTo(2, 0.8f)));
-    cloud->run(forever(moveTo(crossingSeconds, {-150, 723}), place({1275, 723})));
+    cloud->run(driftAcrossSky(crossingSeconds));
     return cloud;
 }
 
-Sprite* addRipples(Node* parent, Vec2 position, Vec2 scale, int z) {
+Sprite* addRipples(Node* parent, Vec2 position, Vec2 scale, int z, float frameSeconds) {
     Sprite* ripples = addSprite(parent, "Water 1.png", position, z);
     ripples->setScale(scale);
-    ripples->run(forever(frames(numbered("Water %d.png", 1, 20), 0.08f)));
+    ripples->run(forever(frames(numbered("Water %d.png", 1, 20), frameSeconds)));
     return ripples;
 }
 
@@ -95,12 +85,19 @@ Layer* addFilledPool(Node* scene, int swayingWaters) {
 }
 
 void addButterflies(Node* parent, int z) {
-    addButterflies(parent, z, 0,
-                   {{{2, {15, 15, 20, 20}}, {2, {15, 15, 20, 20}}, {2, {15, 15, 20, 20}}, {2, {15, 15, 20, 30}}}});
+    addButterflies(parent, z, 0, kPartyPaces);
 }
 
 void addButterflies(Node* parent, int z, float shift, const std::array<ButterflyPace, 4>& paces) {
-    for (auto pace = paces.begin(); const Round& round : kRounds) addButterfly(parent, z, round, {shift, 0}, *pace++);
+    for (auto pace = paces.begin(); const auto& round : kRounds) addButterfly(parent, z, round, {shift, 0}, *pace++);
+}
+
+ButterflyRounds partyRounds() {
+    return kRounds;
+}
+
+void addButterflies(Node* parent, const ButterflyRounds& rounds) {
+    for (auto pace = kPartyPaces.begin(); const auto& round : rounds) addButterfly(parent, 0, round, {}, *pace++);
 }
 
 }  // namespace game

@@ -1,15 +1,12 @@
 #include "Classes/toolkit/ProgressBadge.h"
 
 namespace game {
-namespace {
 
 ProgressTimer* addBar(Node* parent, const std::string& file, Vec2 position, int z) {
     ProgressTimer* bar = parent->add(ProgressTimer::create(file), z);
     bar->setPosition(position);
     return bar;
 }
-
-}  // namespace
 
 ProgressBadge ProgressBadge::stacked(Node* parent, Vec2 position, int z, const std::string& cover) {
     constexpr Vec2 kInFrame{75, 60};

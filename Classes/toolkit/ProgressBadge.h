@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// A picture that fills from the bottom, empty at first.
+ProgressTimer* addBar(Node* parent, const std::string& file, Vec2 position, int z = 0);
+
 /// The heart that fills up as a level goes on.
 struct ProgressBadge {
     /// The backing, the bar and a `cover` picture, stacked on the frame.

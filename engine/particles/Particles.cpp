@@ -23,6 +23,10 @@ void Particles::reset() {
     emitting_ = true;
 }
 
+void Particles::setPicture(const std::string& file) {
+    texture_ = textures().get(file);
+}
+
 void Particles::step(float seconds) {
     if (emitting_) emit(seconds);
     if (particles_.empty()) {

@@ -20,6 +20,8 @@ public:
     void stop() { emitting_ = false; }
     /// Clears the particles and starts again.
     void reset();
+    /// In place of the effect's own picture, for the living particles too.
+    void setPicture(const std::string& file);
     void removeWhenFinished() { removesItself_ = true; }
 
     const std::string& file() const { return file_; }
