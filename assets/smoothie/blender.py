@@ -6,7 +6,7 @@ from assetkit.draw import *
 
 JUG_AT, JUG_SIZE = (554, 253), (210, 280)
 AXIS = 546
-GLASS_EDGE = "#4a9cc4"
+GLASS_EDGE = outline_of(WATER)
 # Smoothie is drawn in greys, and tinted by the game.
 PULP = "#e4e4e4"
 POURING_TILT = 70
@@ -28,14 +28,14 @@ def base(is_on):
 
 def jug_back():
     return [tube("M610 428H630Q648 428 645 450L640 500Q638 520 620 522H602", TEAL, 13),
-            fill(JUG, "#e6faff", 0.5)]
+            fill(JUG, "#f0fcff", 0.55)]
 
 
 def jug_front():
     blades = flat("M528 548L546 554L564 548L560 558H532Z", SILVER, line=1.5, edge=STEEL)
-    marks = stroke([f"M{590 - i * 2.6:g} {440 + i * 22}h-{18 if i % 2 else 11}" for i in range(5)], GLASS_EDGE, 2.5, 0.7)
-    return [blades, marks, stroke("M497 432L507 530", WHITE, 7, 0.7), stroke(JUG, GLASS_EDGE, 4),
-            tube("M470 405H614", "#e6faff", 4, line=2, edge=GLASS_EDGE),
+    marks = [f"M{590 - i * 2.6:g} {440 + i * 22}h-{18 if i % 2 else 11}" for i in range(5)]
+    return [blades, stroke(marks, GLASS_EDGE, 2.5, 0.7), stroke("M497 432L507 530", WHITE, 7, 0.7),
+            stroke(JUG, GLASS_EDGE, 4), tube("M470 405H614", "#e6faff", 4, line=2, edge=GLASS_EDGE),
             solid(rect(495, 559, 102, 15, 6), SILVER, line=3, edge=darker(STEEL, 0.2), shine=0)]
 
 
@@ -86,7 +86,7 @@ for name, is_on in (("off", False), ("on", True)):
 cutout("smoothi_blender_jug_up.png", JUG_SIZE, JUG_AT, jug_back())
 cutout("smoothi_blender_jug_down.png", JUG_SIZE, (554, 248), jug_front())
 cutout("smoothi_blender_cover_shalf.png", (190, 60), (564, 371), lid())
-cutout("water_image_for_mi9lk.png", (140, 150), (545, 226), faded(0.68, liquid(476)))
+cutout("water_image_for_mi9lk.png", (140, 150), (545, 226), faded(0.55, liquid(476)))
 cutout("smoothi_blender_drink1.png", JUG_SIZE, JUG_AT, smoothie())
 for frame in range(3):
     cutout(f"smoothy_run{frame + 1}.png", JUG_SIZE, JUG_AT, swirl(frame / 3))

@@ -31,8 +31,8 @@ def milk(is_open):
     patches = fill([circle(-34, -18, 14), ellipse(32, -24, 14, 9), ellipse(36, 46, 12, 13)], SLATE)
     meadow = fill("M-40 60Q-20 50 0 60T40 58V90H-40Z", LIME)
     return [neck(), solid(rect(-38, -32, 76, 114, 6), WHITE, patches, meadow, line=3, edge=SLATE, shine=0),
-            solid(polygon([(-38, -30), (-26, -58), (26, -58), (38, -30)], 4), RED, line=3), at(0, 20, cow(), scale=1.05),
-            top(RED, is_open)]
+            solid(polygon([(-38, -30), (-26, -58), (26, -58), (38, -30)], 4), RED, line=3),
+            at(0, 20, cow(), scale=1.05), top(RED, is_open)]
 
 
 def water(is_open, level=-36):

@@ -15,7 +15,7 @@ particles("Water_Item_Drop_Particle.plist", DROP, count=18, duration=0.25, life=
           speed=(330, 470), direction=(80, 100), area=(22, 4), gravity=(0, -1100), colours=[WHITE])
 # The game gives it the picture that suits the smoothie.
 particles("Z_soyMilkSpilling.plist", fill(circle(0, 0, 28), WHITE), count=70, duration=1.7, rate=150, life=(0.38, 0.42),
-          size=(16, 20), end_size=(13, 16), speed=(60, 72), direction=(215, 225), gravity=(0, -1150), fade=0.1)
+          size=(16, 20), end_size=(13, 16), speed=(105, 118), direction=(202, 208), gravity=(0, -1150), fade=0.1)
 
 # The red one's box is also how near the straw must come to the cat's mouth.
 for name, colour in SMOOTHIES.items():

@@ -4,7 +4,7 @@ from assetkit.draw import *
 from assets.common.widgets import BUBBLE_EDGE, TICK, paw_print
 
 GLASS_SIZE = (100, 200)
-GLASS_EDGE = "#4a9cc4"
+GLASS_EDGE = outline_of(WATER)
 TUMBLER = "M-42-40H42L33 66Q32 76 20 76H-20Q-32 76-33 66Z"
 JUICE = "M-39-30Q-20-37 0-31T39-32L31 60Q30 66 20 66H-20Q-30 66-31 60Z"
 BIN_SIZE = (210, 180)
@@ -16,7 +16,7 @@ def glass_front():
     segments = stroke([polyline([polar(0, 0, 12, a), polar(0, 0, -12, a)]) for a in (0, 60, 120)], ORANGE, 2)
     garnish = [flat(circle(0, 0, 17), ORANGE, line=2.5), fill(circle(0, 0, 12.5), lighter(GOLD, 0.55)), segments]
     return [clipped(TUMBLER, fill(rect(-40, 66, 80, 12), "#c5ecfa")), stroke("M-30-20L-24 50", WHITE, 6, 0.75),
-            paw_print(3, 22, 15, WHITE, opacity=0.75), stroke(TUMBLER, GLASS_EDGE, 3.5),
+            paw_print(-5, 24, 13, WHITE, opacity=0.75), stroke(TUMBLER, GLASS_EDGE, 3.5),
             tube("M-42-40H42", "#e6faff", 3, line=2, edge=GLASS_EDGE), at(-31, -42, garnish)]
 
 
@@ -27,7 +27,7 @@ def juice():
 
 def straw():
     """Drawn as it is seen, leaning towards the cat; its sprite is mirrored."""
-    path = "M-34 68L-6-40Q-4-50 4-54L12-58"
+    path = "M-4 68L2-38Q2-48 8-53L13-58"
     return at(0, 0, tube(path, WHITE, 7, line=2, edge=darker(RED, 0.2)), stroke(path, RED, 7, dash="8 9", cap="butt"),
               flip=True)
 

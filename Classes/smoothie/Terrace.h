@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Classes/toolkit/Toolkit.h"
+
+namespace game::smoothie_bar {
+
+/// The view behind the bar: sky, deck and pool.
+Layer* addTerrace(Node* scene);
+
+}  // namespace game::smoothie_bar
