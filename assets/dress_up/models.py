@@ -47,7 +47,7 @@ HEAD_CLOTHES = numbered("Eye Glass and Bow_Use/%d", GLASSES)
 
 
 def model(coat):
-    rig = standing_rig(coat, dressed=False, tail=LOW_TAIL, scale=(SIZE, SIZE))
+    rig = standing_rig(coat, dressed=False, tail=LOW_TAIL, scale=(SIZE, SIZE), resolution=SIZE)
     rig.bone("Bag", "Forearm_R", paw_position(1))
     for bone, slots in BODY_CLOTHES:
         for name, drawing in slots:

@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/RenderTexture.h"
 
 namespace engine {
 
@@ -38,6 +39,20 @@ void ProgressInOutTransition::draw(Renderer& renderer, const Transform& toTarget
     // A covered scene keeps its own scale, so the transition's is not put on top of it.
     if (outgoing()) outgoing()->render(renderer, {});
     renderer.clipped(toTarget.bounds(window_->box()), [&] { incoming().render(renderer, toTarget); });
+}
+
+ScenePtr FadeTransition::create(float duration, ScenePtr incoming) {
+    return incoming ? std::make_shared<FadeTransition>(duration, std::move(incoming)) : nullptr;
+}
+
+void FadeTransition::onEnter() {
+    incoming().setVisible(false);
+    RenderTexture* veil = add(RenderTexture::create(canvasSize()));
+    veil->clear({0, 0, 0, 255});
+    veil->setPosition(canvasSize() / 2);
+    veil->setOpacity(0);
+    veil->run(sequence(fadeIn(duration() / 2), call([this] { swapScenes(); }), fadeOut(duration() / 2),
+                       call([this] { finish(); })));
 }
 
 }  // namespace engine

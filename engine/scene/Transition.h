@@ -45,4 +45,16 @@ private:
     Node* window_ = nullptr;
 };
 
+/// Fades to black, and from black to the new scene.
+class FadeTransition final : public Transition {
+public:
+    FadeTransition(float duration, ScenePtr incoming) : Transition(duration, std::move(incoming)) {}
+
+    /// Null for a null scene.
+    static ScenePtr create(float duration, ScenePtr incoming);
+
+private:
+    void onEnter() override;
+};
+
 }  // namespace engine

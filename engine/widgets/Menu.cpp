@@ -23,7 +23,9 @@ void MenuItem::setPressedPicture(const std::string& file) {
 
 void MenuItem::setPressed(bool pressed) {
     pressed_ = pressed;
-    setPicture(pressed ? pressedPicture_ : normalPicture_);
+    // An item with one picture keeps whatever region of it it shows.
+    const TexturePtr& picture = pressed ? pressedPicture_ : normalPicture_;
+    if (picture != texture()) setPicture(picture);
 }
 
 void MenuItem::activate() {

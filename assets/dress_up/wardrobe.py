@@ -1,0 +1,61 @@
+"""The wardrobe's two trays, its tabs, and a small picture of every garment.
+
+The pages are at fixed offsets, so each kind of picture has a fixed height.
+"""
+
+from assetkit.draw import *
+
+from assets.common.widgets import panel, sticker, tile
+
+from .bags import BAGS
+from .glasses import GLASSES
+from .shoes import SHOES
+from .skirts import SKIRTS
+from .swimsuits import SWIMSUITS
+from .tops import TOPS
+
+TRAY = (174, 640)
+ITEM_WIDTH = 120
+
+
+def hanger(y):
+    return join(stroke(f"M0 {y - 6}V{y - 24}C20 {y - 30} 16 {y - 54} 0 {y - 54}Q-14 {y - 54}-15 {y - 40}", STEEL, 7),
+                tube(f"M-72 {y + 20}Q-40 {y - 4} 0 {y - 6}Q40 {y - 4} 72 {y + 20}", WOOD, 11, shine=False))
+
+
+def shrunk(drawing, middle, scale):
+    """`drawing` with the point at height `middle` brought to (0, 0)."""
+    return at(0, -middle * scale, drawing, scale=scale)
+
+
+def items(pattern, height, drawings, lifts=(0,) * 8):
+    for number, (drawing, lift) in enumerate(zip(drawings, lifts), 1):
+        centred(pattern % number, (ITEM_WIDTH, height), at(0, -lift, sticker(drawing, border=3)))
+
+
+def tab(number, icon):
+    for suffix, colour, size in (("", LILAC, 0.92), ("_2", GOLD, 1)):
+        centred(f"DressUpwhite_0{number}{suffix}.png", (ITEM_WIDTH, 110),
+                at(0, -2, tile(116, 104, icon, colour=colour, radius=24), scale=size))
+
+
+# The scene sets its columns a little right of each tray's middle.
+picture("DressUppanel1.png", TRAY, panel(148, 616, colour=PURPLE, face="#f6efff", border=11), origin=(90, 317))
+picture("DressUppanel2.png", TRAY, panel(156, 616, colour=PINK, face="#ffeef3", border=11), origin=(94, 317))
+
+items("DressUpPnl_SkirtIn_0%d.png", 160, [shrunk(hanger(-502) + suit(), -394, 0.44) for suit in SWIMSUITS])
+# The skirts' column is unevenly spaced, and their boxes overlap: the lifts even it out and keep each in its own box.
+items("DressUpPnl_skirt_0%d.png", 140, [at(4, 0, shrunk(skirt(), -266, 0.32)) for skirt in SKIRTS],
+      lifts=(26, 26, -14, 6, 8, 0, 10, 0))
+items("DressUpPnl_shirt_0%d.png", 105, [shrunk(hanger(-502) + top(), -432, 0.39) for top in TOPS])
+items("DressUpPnl_glasses_0%d.png", 90, [shrunk(pair(), -40, 0.43) for pair in GLASSES])
+items("DressUpPnl_bag_0%d.png", 110, [shrunk(bag(), 92, 0.53) for bag in BAGS])
+items("DressUpPnl_shose_0%d.png", 100, [shrunk(pair(), -60, 0.37 if pair.__name__ == "flippers" else 0.45)
+                                        for pair in SHOES])
+
+tab(1, shrunk(SWIMSUITS[0](), -372, 0.31))
+tab(2, shrunk(SKIRTS[1](), -282, 0.3))
+tab(3, shrunk(TOPS[2](), -412, 0.37))
+tab(5, shrunk(GLASSES[0](), -42, 0.38))
+tab(6, shrunk(BAGS[0](), 88, 0.44))
+tab(7, shrunk(SHOES[1](), -50, 0.39))
