@@ -25,7 +25,7 @@ def share_button():
 
 def scroll_arrow(turn):
     outline = polygon([(-42, 22), (0, -29), (42, 22)], 14)
-    return at(0, 0, stroke(outline, WHITE, 10), solid(outline, ORANGE, line=3, shade=0.6), rotate=turn, scale=0.94)
+    return at(0, 0, stroke(outline, WHITE, 10), solid(outline, ORANGE, line=3, shade=0.6), rotate=turn, scale=(0.94, 0.84))
 
 
 centred("Setting_menu.png", BUTTON, glyph_button(GOLD, HOME))
@@ -43,5 +43,5 @@ centred("level_next_previous.png", (160, 84), at(-40, 0, glyph_button(GREEN, ARR
 centred("Paint_Close.png", BUTTON, glyph_button(RED, CROSS))
 centred("SpaView_Close.png", (90, 90), glyph_button(RED, CROSS, r=41))
 centred("VoteView_camera.png", (108, 108), at(0, 0, camera(PURPLE), scale=1.28))
-centred("poolDesign_arrow_up.png", (84, 56), scroll_arrow(0))
-centred("poolDesign_arrow_down.png", (84, 56), scroll_arrow(180))
+centred("poolDesign_arrow_up.png", (84, 48), scroll_arrow(0))
+centred("poolDesign_arrow_down.png", (84, 48), scroll_arrow(180))

@@ -44,7 +44,8 @@ def shell_clutch():
 
 
 def fish_bag():
-    scales = stroke([f"M{x} {y}q12 10 0 20" for x, ys in ((-4, (92, 112, 132)), (14, (102, 122))) for y in ys], WHITE, 3)
+    scales = stroke([f"M{x} {y}q12 10 0 20" for x, ys in ((-4, (92, 112, 132)), (14, (102, 122))) for y in ys], WHITE,
+                    3)
     return join(_handle(WATER, 30), solid("M36 122L78 88Q66 122 78 156Z", YELLOW, line=3.5, shine=0),
                 flat("M-20 156Q-4 184 16 176L14 150Z", YELLOW),
                 solid(ellipse(-12, 122, 60, 44), ORANGE, scales), flat(circle(-42, 112, 11), WHITE, line=2),
@@ -61,14 +62,16 @@ def sailor_tote():
 
 def ladybird():
     dots = mirrored(fill([circle(22, 128, 9), circle(44, 116, 7), circle(20, 156, 7), circle(44, 144, 7)], INK))
-    face = join(fill(ellipse(0, 76, 50, 32), SLATE), mirrored(fill(circle(15, 88, 8), WHITE), fill(circle(14, 89, 4), INK)),
+    face = join(fill(ellipse(0, 76, 50, 32), SLATE),
+                mirrored(fill(circle(15, 88, 8), WHITE), fill(circle(14, 89, 4), INK)),
                 stroke("M-6 99Q0 104 6 99", WHITE, 2.4))
     return join(_handle(SLATE, 40, 96), solid(ellipse(0, 122, 60, 54), RED, dots, stroke("M0 100V180", INK, 3.5), face))
 
 
 def pineapple():
     lattice = stroke([f"M{x} 70l{lean} 120" for x in range(-168, 169, 28) for lean in (-120, 120)], GOLD, 3)
-    crown = [at(0, 90, leaf(length), rotate=turn) for turn, length in ((-52, 44), (52, 44), (-24, 52), (24, 52), (0, 56))]
+    crown = [at(0, 90, leaf(length), rotate=turn)
+             for turn, length in ((-52, 44), (52, 44), (-24, 52), (24, 52), (0, 56))]
     return join(_handle(TEAL, 42, 110), crown, solid(rect(-50, 80, 100, 100, 42), YELLOW, lattice, edge="#c9821e"),
                 at(0, 132, smiley(), scale=1.2))
 

@@ -46,16 +46,19 @@ def choice_board():
 def photo_frame():
     """Drawn at the size it has on the photograph."""
     border = erased(fill(rect(-484, -368, 978, 736, 34), "#000"), fill(rect(-530, -400, 1060, 800), WHITE),
-                    fill(rect(-530, -400, 1060, 800), tiled(44, 44, fill(rect(0, 0, 22, 44), SKY), transform="rotate(45)")))
+                    fill(rect(-530, -400, 1060, 800),
+                         tiled(44, 44, fill(rect(0, 0, 22, 44), SKY), transform="rotate(45)")))
     return join(border, stroke(rect(-484, -368, 978, 736, 34), WHITE, 6), at(-462, -340, posy(), scale=1.4, rotate=50),
-                at(472, -340, posy(), scale=1.4, rotate=-50, flip=True), at(-450, 326, starfish(), rotate=-16, scale=1.2),
+                at(472, -340, posy(), scale=1.4, rotate=-50, flip=True),
+                at(-450, 326, starfish(), rotate=-16, scale=1.2),
                 at(458, 328, scallop_shell(ROSE), rotate=18, scale=1.3))
 
 
 def photo_mount():
     """Tilted as the photograph is. It is shown at two places, 22 apart, and its margin allows for both."""
     card = rect(-322, -280, 644, 580, 16)
-    tape = flat(rect(-64, -17, 128, 34, 4), YELLOW, stroke([f"M{x} -20l-14 40" for x in range(-44, 70, 24)], WHITE, 7), line=2)
+    tape = flat(rect(-64, -17, 128, 34, 4), YELLOW, stroke([f"M{x} -20l-14 40" for x in range(-44, 70, 24)], WHITE, 7),
+                line=2)
     return at(5, -18, at(4, 10, fill(card, SHADOW, 0.25)), flat(card, PAPER, edge=STEEL), at(0, -284, tape),
               (fill(heart(x, 280, 9), ROSE) for x in (-36, 0, 36)), rotate=-11)
 

@@ -44,10 +44,12 @@ def daisies():
 
 def film_star():
     gems = fill([circle(45, -32, 3.6), circle(35, -33, 2.6), circle(44, -22, 2.6)], WHITE)
-    tiara = solid(polygon([(-44, 6), (-52, -32), (-24, -16), (0, -48), (24, -16), (52, -32), (44, 6), (0, -2)], 4), GOLD,
+    tiara = solid(polygon([(-44, 6), (-52, -32), (-24, -16), (0, -48), (24, -16), (52, -32), (44, 6), (0, -2)], 4),
+                  GOLD,
                   flat(heart(0, -18, 10), PINK, line=2), line=3)
     pearls = [flat(circle(x, y, 6), WHITE, line=2) for x, y in ((-51, -32), (0, -48), (51, -32))]
-    return join(_pair("M-43-8C-40-48 20-38 60-46C56 0 44 42 2 42Q-44 42-43-8Z", ellipse(0, 1, 35, 33), PURPLE, LILAC, gems),
+    return join(_pair("M-43-8C-40-48 20-38 60-46C56 0 44 42 2 42Q-44 42-43-8Z", ellipse(0, 1, 35, 33), PURPLE, LILAC,
+                      gems),
                 at(0, -84, tiara, pearls))
 
 

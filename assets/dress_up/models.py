@@ -21,6 +21,7 @@ from .tailoring import UPPER_ARM_ANGLE
 from .tops import TOPS
 
 SIZE = 0.93  # leaves room above the ears for a hop, and for the photograph's frame
+ORIGIN = (-10, 14)  # a little under the soles, where the roller skates' wheels are
 LEFT, RIGHT = FOREARMS
 
 
@@ -35,19 +36,21 @@ def swimsuit_slots():
 
 def skirt_slots():
     """The wardrobe's first skirt has a slot out of the series, whose own first slot holds a spare."""
-    return [("Bottom_Dress/08 Bottoum", SKIRTS[0]()), *numbered("Bottom_Dress/Bottom_Dress_1 (%d)", [gingham, *SKIRTS[1:]])]
+    return [("Bottom_Dress/08 Bottoum", SKIRTS[0]()),
+            *numbered("Bottom_Dress/Bottom_Dress_1 (%d)", [gingham, *SKIRTS[1:]])]
 
 
 # (bone, slots), from the skin outwards.
 BODY_CLOTHES = [("Hips", numbered("Shoe_Use/Shoe_1 (%d)", SHOES)),
                 ("Chest", [("Underwear", underwear()), *swimsuit_slots(), *numbered("Top/Top_1 (%d)", TOPS)]),
                 ("Hips", skirt_slots()),
-                ("Bag", [(name, at(*paw_position(1), bag)) for name, bag in numbered("Bag and Glass/Bag_1 (%d)", BAGS)])]
+                ("Bag", [(name, at(*paw_position(1), bag))
+                         for name, bag in numbered("Bag and Glass/Bag_1 (%d)", BAGS)])]
 HEAD_CLOTHES = numbered("Eye Glass and Bow_Use/%d", GLASSES)
 
 
 def model(coat):
-    rig = standing_rig(coat, dressed=False, tail=LOW_TAIL, scale=(SIZE, SIZE), resolution=SIZE)
+    rig = standing_rig(coat, dressed=False, origin=ORIGIN, tail=LOW_TAIL, scale=(SIZE, SIZE), resolution=SIZE)
     rig.bone("Bag", "Forearm_R", paw_position(1))
     for bone, slots in BODY_CLOTHES:
         for name, drawing in slots:
@@ -78,7 +81,8 @@ def wink(m):
 
 
 def hurrah(m):
-    forearms(m, {0: LEFT, 0.28: 156, 0.5: 126, 0.7: 156, 1: LEFT}, {0: RIGHT, 0.28: 146, 0.5: RIGHT, 0.7: 146, 1: RIGHT})
+    forearms(m, {0: LEFT, 0.28: 156, 0.5: 126, 0.7: 156, 1: LEFT},
+             {0: RIGHT, 0.28: 146, 0.5: RIGHT, 0.7: 146, 1: RIGHT})
     m.turn("Bag", wave(9, 2))
 
 

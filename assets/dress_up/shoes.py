@@ -48,9 +48,10 @@ def ballet_slippers():
 
 
 def flippers():
-    fin = "M8-76Q46-62 86-78C100-60 130-40 146-2Q130 16 110 8Q92 22 72 12Q52 22 36 12Q16 20 1 8Q-1-40 8-76Z"
-    ribs = stroke(["M32-40L35 10", "M56-38L72 10", "M80-44L109 6"], darker(LIME, 0.2), 4)
-    return mirrored(solid(fin, LIME, ribs), flat("M6-92Q46-80 87-94L90-70Q46-52 5-68Z", TEAL))
+    fin = "M7-66L86-72C104-56 122-30 132 8Q114 2 102 16Q84 6 68 20Q50 8 34 20Q18 8 1 14Q-1-30 7-66Z"
+    ribs = stroke(["M30-30L34 16", "M56-28L68 16", "M80-36L102 12"], darker(LIME, 0.2), 4)
+    pocket = "M6-92Q46-78 87-94C104-50 92-18 54-18C14-18 0-46 6-92Z"
+    return mirrored(solid(fin, LIME, ribs, shine=0), solid(pocket, BLUE, stroke("M4-88Q46-72 90-90", YELLOW, 14)))
 
 
 def bunny_slippers():

@@ -44,7 +44,8 @@ def hula():
                 for x, y in sorted(hem_points(half, hem, count), key=lambda point: -abs(point[0]))]
     garland = [flower(x, y, 19, (PINK, YELLOW, WHITE)[i % 3], ORANGE)
                for i, (x, y) in enumerate(hem_points(96, -350, 6, 14))]
-    return join(_skirt("#3aa85c", hem=-226, half=130), blades(-186, 150, 10, GREEN), blades(-226, 136, 9, LIME), garland)
+    return join(_skirt("#3aa85c", hem=-226, half=130), blades(-186, 150, 10, GREEN), blades(-226, 136, 9, LIME),
+                garland)
 
 
 def denim():

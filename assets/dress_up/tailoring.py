@@ -33,7 +33,8 @@ def flounce(top, top_half, hem, hem_half, scallops=1, depth=0):
     edge = "".join(f"Q{(a[0] + b[0]) / 2:g} {(a[1] + b[1]) / 2 + drop:g} {b[0]:g} {b[1]:g}"
                    for a, b in zip(points, points[1:]))
     bulge = f"{top_half + (hem_half - top_half) * 0.7:g} {top + (hem - top) * 0.45:g}"
-    return f"M{-top_half} {top}Q0 {top + 28} {top_half} {top}Q{bulge} {hem_half} {hem}{edge}Q-{bulge} {-top_half} {top}Z"
+    return (f"M{-top_half} {top}Q0 {top + 28} {top_half} {top}Q{bulge} {hem_half} {hem}{edge}"
+            f"Q-{bulge} {-top_half} {top}Z")
 
 
 def band(y, colour, width, **style):

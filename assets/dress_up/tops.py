@@ -37,7 +37,8 @@ def _round_collar(colour):
 def sailor_blouse():
     navy = "#3d63c9"
     collar = flat("M0-440L30-506L70-496Q62-458 0-440Z", navy, stroke("M60-498Q54-468 12-452", WHITE, 3.5))
-    return join(_sleeves(WHITE, cuff=navy), _bodice(WHITE, band(-326, navy, 16), band(-474, navy, 5), band(-462, navy, 5)),
+    return join(_sleeves(WHITE, cuff=navy),
+                _bodice(WHITE, band(-326, navy, 16), band(-474, navy, 5), band(-462, navy, 5)),
                 mirrored(collar, at(0, -440, leaf(58, RED), rotate=160)), flat(circle(0, -440, 10), RED))
 
 
@@ -57,7 +58,8 @@ def beach_shirt():
 
 def bumblebee():
     wing = flat(ellipse(-9, -22, 10, 15), "#e4f8ff", line=2.4, edge=STEEL)
-    bee = join(mirrored(wing), flat(ellipse(0, 0, 26, 19), YELLOW, stroke(["M-12-20V20", "M2-20V20"], INK, 7), edge=INK),
+    bee = join(mirrored(wing), flat(ellipse(0, 0, 26, 19), YELLOW, stroke(["M-12-20V20", "M2-20V20"], INK, 7),
+                                    edge=INK),
                fill(circle(15, -4, 2.8), INK), stroke("M12 5Q16 9 20 4", INK, 2))
     return join(_wings("#e4f8ff"),
                 _bodice(YELLOW, (band(y, SLATE, 20) for y in (-452, -408, -364, -320)), neck=WHITE, edge="#8a6a2a"),
@@ -66,7 +68,8 @@ def bumblebee():
 
 def hoodie():
     pouch = flat("M-44-382H44Q48-360 66-354V-334H-66V-354Q-48-360-44-382Z", lighter(TEAL, 0.35), edge=outline_of(TEAL))
-    hood = cloth(symmetric("M0-486Q40-490 56-520Q88-516 78-492Q56-460 0-464"), lighter(TEAL, 0.35), edge=outline_of(TEAL))
+    hood = cloth(symmetric("M0-486Q40-490 56-520Q88-516 78-492Q56-460 0-464"), lighter(TEAL, 0.35),
+                 edge=outline_of(TEAL))
     cord = stroke("M34-470Q42-452 38-436", WHITE, 4) + flat(circle(38, -432, 6), YELLOW, line=2)
     return join(_sleeves(TEAL, cuff=YELLOW), _bodice(TEAL, pouch, at(0, -412, fish(ORANGE), scale=0.75),
                                                      band(-322, YELLOW, 16)), hood, mirrored(cord))
@@ -76,7 +79,8 @@ def daisy_blouse():
     green = "#a5e56b"
     cape = cloth("M-33-506Q0-470 33-506L62-500Q96-480 112-452Q106-432 88-440Q80-418 58-430Q46-410 28-424Q14-406 0-420"
                  "Q-14-406-28-424Q-46-410-58-430Q-80-418-88-440Q-106-432-112-452Q-96-480-62-500Z", WHITE,
-                 (fill(circle(x, -436 - x * x / 420, 4), green) for x in (-96, -72, -43, -14, 14, 43, 72, 96)), shade=0.4)
+                 (fill(circle(x, -436 - x * x / 420, 4), green) for x in (-96, -72, -43, -14, 14, 43, 72, 96)),
+                 shade=0.4)
     return join(_bodice(green, all_over(daisy(13, petals=8), 60)), cape, at(0, -464, daisy(21, YELLOW, ORANGE)))
 
 

@@ -5,6 +5,8 @@ The pages are at fixed offsets, so each kind of picture has a fixed height.
 
 from assetkit.draw import *
 
+from assets.cast.body import legs
+from assets.cast.coats import coat_of
 from assets.common.widgets import panel, sticker, tile
 
 from .bags import BAGS
@@ -21,6 +23,12 @@ ITEM_WIDTH = 120
 def hanger(y):
     return join(stroke(f"M0 {y - 6}V{y - 24}C20 {y - 30} 16 {y - 54} 0 {y - 54}Q-14 {y - 54}-15 {y - 40}", STEEL, 7),
                 tube(f"M-72 {y + 20}Q-40 {y - 4} 0 {y - 6}Q40 {y - 4} 72 {y + 20}", WOOD, 11, shine=False))
+
+
+def ankles():
+    """A shop dummy's: without them a sandal is only a heap of straps."""
+    return join(clipped(rect(-130, -150, 260, 160), legs(coat_of(SAND, markings="patched"))),
+                mirrored(flat(ellipse(46, -150, 43, 10), CREAM, line=4, edge=WOOD)))
 
 
 def shrunk(drawing, middle, scale):
@@ -40,18 +48,17 @@ def tab(number, icon):
 
 
 # The scene sets its columns a little right of each tray's middle.
-picture("DressUppanel1.png", TRAY, panel(148, 616, colour=PURPLE, face="#f6efff", border=11), origin=(90, 317))
-picture("DressUppanel2.png", TRAY, panel(156, 616, colour=PINK, face="#ffeef3", border=11), origin=(94, 317))
+picture("DressUppanel1.png", TRAY, panel(164, 616, colour=PURPLE, face="#f6efff", border=11), origin=(90, 317))
+picture("DressUppanel2.png", TRAY, panel(164, 616, colour=PINK, face="#ffeef3", border=11), origin=(92, 317))
 
 items("DressUpPnl_SkirtIn_0%d.png", 160, [shrunk(hanger(-502) + suit(), -394, 0.44) for suit in SWIMSUITS])
 # The skirts' column is unevenly spaced, and their boxes overlap: the lifts even it out and keep each in its own box.
-items("DressUpPnl_skirt_0%d.png", 140, [at(4, 0, shrunk(skirt(), -266, 0.32)) for skirt in SKIRTS],
+items("DressUpPnl_skirt_0%d.png", 140, [at(2, 0, shrunk(skirt(), -266, 0.33)) for skirt in SKIRTS],
       lifts=(26, 26, -14, 6, 8, 0, 10, 0))
 items("DressUpPnl_shirt_0%d.png", 105, [shrunk(hanger(-502) + top(), -432, 0.39) for top in TOPS])
 items("DressUpPnl_glasses_0%d.png", 90, [shrunk(pair(), -40, 0.43) for pair in GLASSES])
 items("DressUpPnl_bag_0%d.png", 110, [shrunk(bag(), 92, 0.53) for bag in BAGS])
-items("DressUpPnl_shose_0%d.png", 100, [shrunk(pair(), -60, 0.37 if pair.__name__ == "flippers" else 0.45)
-                                        for pair in SHOES])
+items("DressUpPnl_shose_0%d.png", 100, [shrunk(ankles() + pair(), -66, 0.42) for pair in SHOES])
 
 tab(1, shrunk(SWIMSUITS[0](), -372, 0.31))
 tab(2, shrunk(SKIRTS[1](), -282, 0.3))
