@@ -44,8 +44,8 @@ def shell_clutch():
 
 
 def fish_bag():
-    scales = stroke([f"M{x} {y}q12 10 0 20" for x, ys in ((-4, (92, 112, 132)), (14, (102, 122))) for y in ys], WHITE,
-                    3)
+    scales = stroke([f"M{x} {y}q12 10 0 20" for x, y in ((-4, 92), (-4, 112), (-4, 132), (14, 102), (14, 122))],
+                    WHITE, 3)
     return join(_handle(WATER, 30), solid("M36 122L78 88Q66 122 78 156Z", YELLOW, line=3.5, shine=0),
                 flat("M-20 156Q-4 184 16 176L14 150Z", YELLOW),
                 solid(ellipse(-12, 122, 60, 44), ORANGE, scales), flat(circle(-42, 112, 11), WHITE, line=2),

@@ -38,19 +38,18 @@ def bookworm():
 
 def daisies():
     petals = [circle(*polar(0, 0, 39, turn), 12) for turn in range(0, 360, 30)]
-    return join(_pair([circle(0, 0, 40), *petals], circle(0, 0, 34), WHITE, YELLOW, stroke(circle(0, 0, 35), GOLD, 5)),
+    return join(_pair([circle(0, 0, 40), *petals], circle(0, 0, 34), YELLOW, WHITE,
+                      stroke(circle(0, 0, 35), ORANGE, 5)),
                 at(*_HAIR, at(0, 0, leaf(50), rotate=-80), at(0, 0, leaf(48), rotate=120), daisy(34)))
 
 
 def film_star():
     gems = fill([circle(45, -32, 3.6), circle(35, -33, 2.6), circle(44, -22, 2.6)], WHITE)
     tiara = solid(polygon([(-44, 6), (-52, -32), (-24, -16), (0, -48), (24, -16), (52, -32), (44, 6), (0, -2)], 4),
-                  GOLD,
-                  flat(heart(0, -18, 10), PINK, line=2), line=3)
+                  GOLD, flat(heart(0, -18, 10), PINK, line=2), line=3)
     pearls = [flat(circle(x, y, 6), WHITE, line=2) for x, y in ((-51, -32), (0, -48), (51, -32))]
-    return join(_pair("M-43-8C-40-48 20-38 60-46C56 0 44 42 2 42Q-44 42-43-8Z", ellipse(0, 1, 35, 33), PURPLE, LILAC,
-                      gems),
-                at(0, -84, tiara, pearls))
+    rim = "M-43-8C-40-48 20-38 60-46C56 0 44 42 2 42Q-44 42-43-8Z"
+    return join(_pair(rim, ellipse(0, 1, 35, 33), PURPLE, LILAC, gems), at(0, -84, tiara, pearls))
 
 
 def goggles():

@@ -29,17 +29,15 @@ def arch():
 
     places = [polar(0, 240, 211, turn) for turn in range(180, 361, 15)]
     places += [(side * 211, y) for side in (-1, 1) for y in range(295, FLOOR - 20, 55)]
-    bulbs = [fill(circle(x, y, 19), radial((YELLOW, 0.9), (YELLOW, 0))) + flat(circle(x, y, 8), "#fffde6", line=1.5,
-                                                                               edge=GOLD)
-             for x, y in places]
+    bulbs = [fill(circle(x, y, 19), radial((YELLOW, 0.9), (YELLOW, 0)))
+             + flat(circle(x, y, 8), "#fffde6", line=1.5, edge=GOLD) for x, y in places]
     folds = stroke(["M90 40Q116 220 184 370", "M140 60Q150 230 190 370", f"M186 400Q170 500 168 {FLOOR}"],
                    darker(DRAPE, 0.08), 3)
     curtain = join(plain(f"M20 30Q90 250 176 384Q146 490 142 {FLOOR}H210V30Z", DRAPE, folds),
                    plain(rect(168, 374, 40, 16, 8), YELLOW))
     return at(STAGE_X, 0, plain(outline(226), "#ffc9d8"),
               flat(outline(196), "#ffeec4", at(0, 400, sunburst(480, rays=16, opacity=0.5)), mirrored(curtain),
-                   line=2.5,
-                   edge="#eaa2b8"), bulbs)
+                   line=2.5, edge="#eaa2b8"), bulbs)
 
 
 def stage():

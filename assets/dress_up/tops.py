@@ -58,8 +58,8 @@ def beach_shirt():
 
 def bumblebee():
     wing = flat(ellipse(-9, -22, 10, 15), "#e4f8ff", line=2.4, edge=STEEL)
-    bee = join(mirrored(wing), flat(ellipse(0, 0, 26, 19), YELLOW, stroke(["M-12-20V20", "M2-20V20"], INK, 7),
-                                    edge=INK),
+    bee = join(mirrored(wing),
+               flat(ellipse(0, 0, 26, 19), YELLOW, stroke(["M-12-20V20", "M2-20V20"], INK, 7), edge=INK),
                fill(circle(15, -4, 2.8), INK), stroke("M12 5Q16 9 20 4", INK, 2))
     return join(_wings("#e4f8ff"),
                 _bodice(YELLOW, (band(y, SLATE, 20) for y in (-452, -408, -364, -320)), neck=WHITE, edge="#8a6a2a"),

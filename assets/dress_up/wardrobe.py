@@ -53,7 +53,7 @@ picture("DressUppanel2.png", TRAY, panel(164, 616, colour=PINK, face="#ffeef3", 
 
 items("DressUpPnl_SkirtIn_0%d.png", 160, [shrunk(hanger(-502) + suit(), -394, 0.44) for suit in SWIMSUITS])
 # The skirts' column is unevenly spaced, and their boxes overlap: the lifts even it out and keep each in its own box.
-items("DressUpPnl_skirt_0%d.png", 140, [at(2, 0, shrunk(skirt(), -266, 0.33)) for skirt in SKIRTS],
+items("DressUpPnl_skirt_0%d.png", 140, [shrunk(skirt(), -266, 0.33) for skirt in SKIRTS],
       lifts=(26, 26, -14, 6, 8, 0, 10, 0))
 items("DressUpPnl_shirt_0%d.png", 105, [shrunk(hanger(-502) + top(), -432, 0.39) for top in TOPS])
 items("DressUpPnl_glasses_0%d.png", 90, [shrunk(pair(), -40, 0.43) for pair in GLASSES])
