@@ -228,12 +228,13 @@ TEST(DressUp, DoneAsksForTheOutfitContestEvenAfterThePoolsOwn) {
     EXPECT_FALSE(globals.isPoolDecoration);
 }
 
-TEST(DressUp, AWholeOutfitCanBeChosenAfterAToddler) {
+TEST(DressUp, CanBeFinishedThroughTheContestEvenAfterAToddler) {
     for (std::uint32_t seed : {1, 2, 3}) {
         DressUp game(0, seed);
         Monkey(game, seed, Monkey::Exits::LeftAlone).play(seed == 1 ? 0 : 30);
-        game.playUntil([] { return globals.isDressUp; });
-        EXPECT_EQ(game.scene(), "VoteView");
+        game.playUntil([&] { return game.scene() == "VoteView"; });
+        EXPECT_GE(game.timesSentToGallery(), 1);
+        game.finish();
     }
 }
 
