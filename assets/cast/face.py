@@ -80,32 +80,33 @@ def _below_lid(kind):
     return lid, lid + "V50H-40Z"
 
 
-def eye_whites(kind="open"):
-    return join(at(side * EYE_X, EYE_Y, clipped(_below_lid(one)[1], fill(ellipse(0, 0, EYE_RX, EYE_RY), WHITE)),
+def eye_whites(kind="open", colour=WHITE):
+    return join(at(side * EYE_X, EYE_Y, clipped(_below_lid(one)[1], fill(ellipse(0, 0, EYE_RX, EYE_RY), colour)),
                    flip=side < 0) for side, one in _each_eye(kind) if one in _OPEN_EYES)
 
 
-def eye_fronts(coat, kind="open"):
+def eye_fronts(coat, kind="open", irises=True):
     """All of both eyes but their whites."""
-    return join(at(side * EYE_X, EYE_Y, _open_eye(coat, one, side) if one in _OPEN_EYES else _shut_eye(coat, one),
+    return join(at(side * EYE_X, EYE_Y,
+                   _open_eye(coat, one, side, irises) if one in _OPEN_EYES else _shut_eye(coat, one),
                    flip=side < 0) for side, one in _each_eye(kind))
 
 
-def _open_eye(coat, kind, side):
+def _open_eye(coat, kind, side, with_iris):
     ball = ellipse(0, 0, EYE_RX, EYE_RY)
     lid, opening = _below_lid(kind)
     gaze_x, gaze_y = _OPEN_EYES[kind][2:]
     # Flipped back, so that both eyes catch the light on the same side.
-    iris = at(gaze_x * side - (0 if gaze_x else 3.5), gaze_y, _iris(coat), flip=side < 0)
+    gaze = with_iris and at(gaze_x * side - (0 if gaze_x else 3.5), gaze_y, iris(coat), flip=side < 0)
     tear = kind.startswith("sad") and fill("M-32 20Q-14 27 0 23Q16 19 32 22V40H-32Z", "#bdeeff", 0.85)
     liner = erased(fill(ellipse(-0.5, 1, EYE_RX, EYE_RY), "#000"), fill(ellipse(0.5, -1.5, 33, 37.5), "#33203a"))
     lash_y = -20 + _OPEN_EYES[kind][1] * 0.55
     lashes = coat.lashes and fill([stripe(26, lash_y, 15, 7, -32), stripe(30, lash_y + 10, 12, 6, -12)], "#33203a")
-    return join(clipped(opening, clipped(ball, iris, tear), stroke(ball, "#33203a", 2), liner),
+    return join(clipped(opening, clipped(ball, gaze, tear), stroke(ball, "#33203a", 2), liner),
                 lid and clipped(ellipse(0, 0, 33, 37), stroke(lid, "#33203a", 6)), lashes)
 
 
-def _iris(coat):
+def iris(coat):
     return join(fill(ellipse(0, 0, 26, 30.5), linear(darker(coat.iris, 0.55), coat.iris, lighter(coat.iris, 0.45))),
                 stroke(ellipse(0, 0, 26, 30.5), darker(coat.iris, 0.5), 1.8), fill(ellipse(0, -2, 18, 22), "#2a1832"),
                 fill([circle(-9, -12, 9.5), circle(11, 10, 4.6)], WHITE), fill(circle(-11, 5, 2), WHITE, 0.8))

@@ -1,6 +1,7 @@
 """Registers pictures: SVG markup, rendered to PNG."""
 
 import re
+import shutil
 
 from .catalogue import AssetError, register, run_tool
 from .svg import definitions, join
@@ -10,8 +11,18 @@ CANVAS = (1024, 768)
 
 def picture(name, size, *content, origin=(0, 0)):
     """A picture of `size` pixels. The drawing's (0, 0) lies `origin` from the top-left corner; y points down."""
+    copies([name], size, content, origin=origin)
+
+
+def copies(names, size, *content, origin=(0, 0)):
+    """One picture under several names, rendered once: for the frames that an animation repeats."""
     svg = document(size, content, origin)
-    register([name], svg, lambda folder: render(svg, folder / name))
+
+    def make(folder):
+        render(svg, folder / names[0])
+        for name in names[1:]:
+            shutil.copyfile(folder / names[0], folder / name)
+    register(names, svg, make)
 
 
 def centred(name, size, *content):
