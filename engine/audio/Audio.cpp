@@ -5,22 +5,27 @@
 namespace engine {
 
 EffectId Audio::start(const std::string& file, bool loop) {
-    std::erase_if(started_, [this](EffectId id) { return !output_.isPlaying(id); });
-    started_.push_back(++lastId_);
+    std::erase_if(started_, [this](const auto& effect) { return !output_.isPlaying(effect.first); });
+    started_[++lastId_] = false;
     if (!output_.playEffect(lastId_, files_.assetPath(file), loop)) reportUnplayable(file);
     return lastId_;
 }
 
+void Audio::setPaused(EffectId id, bool paused) {
+    if (started_.contains(id)) started_[id] = paused;
+    output_.setEffectPaused(id, paused);
+}
+
 void Audio::stopAllEffects() {
-    for (EffectId id : started_) stop(id);
+    for (const auto& [id, paused] : started_) stop(id);
 }
 
 void Audio::pauseAllEffects() {
-    for (EffectId id : started_) pause(id);
+    for (const auto& [id, paused] : started_) output_.setEffectPaused(id, true);
 }
 
 void Audio::resumeAllEffects() {
-    for (EffectId id : started_) resume(id);
+    for (const auto& [id, paused] : started_) output_.setEffectPaused(id, paused);
 }
 
 void Audio::playMusic(const std::string& file) {

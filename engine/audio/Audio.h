@@ -1,8 +1,8 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioOutput.h"
 
@@ -18,10 +18,10 @@ public:
     EffectId play(const std::string& file) { return start(file, false); }
     EffectId playLooped(const std::string& file) { return start(file, true); }
     void stop(EffectId id) { output_.stopEffect(id); }
-    void pause(EffectId id) { output_.setEffectPaused(id, true); }
-    void resume(EffectId id) { output_.setEffectPaused(id, false); }
+    void pause(EffectId id) { setPaused(id, true); }
+    void resume(EffectId id) { setPaused(id, false); }
 
-    /// These three leave the music alone.
+    /// These three leave the music alone. An effect that was paused by its id stays paused when all are resumed.
     void stopAllEffects();
     void pauseAllEffects();
     void resumeAllEffects();
@@ -37,12 +37,14 @@ public:
 
 private:
     EffectId start(const std::string& file, bool loop);
+    void setPaused(EffectId id, bool paused);
     void reportUnplayable(const std::string& file);
 
     const Files& files_;
     AudioOutput& output_;
     EffectId lastId_ = 0;
-    std::vector<EffectId> started_;
+    /// Whether each effect has been paused by its id.
+    std::map<EffectId, bool> started_;
     std::set<std::string> unplayable_;
 };
 

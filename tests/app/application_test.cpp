@@ -1,6 +1,7 @@
 #include "Classes/app/GameApplication.h"
 #include "Classes/app/TextLookup.h"
 #include "Classes/toolkit/Toolkit.h"
+#include "engine/audio/Audio.h"
 #include "engine/files/Files.h"
 #include "engine/files/Settings.h"
 #include "support/GameTest.h"
@@ -33,6 +34,20 @@ TEST(Application, ComingBackRestoresTheVolumesFromTheSwitches) {
     game.resume();
     EXPECT_EQ(game.audio().effectsVolume(), 1);
     EXPECT_EQ(game.audio().musicVolume(), 0);
+}
+
+TEST(Application, ComingBackResumesOnlyTheEffectsThatWereSounding) {
+    HeadlessGame game;
+    const EffectId sounding = audio().play("Other button.mp3");
+    const EffectId hushed = audio().play("Other button.mp3");
+    audio().pause(hushed);
+    game.pause();
+    game.wait(3);
+    EXPECT_TRUE(game.audio().isPlaying(sounding));
+    game.resume();
+    game.wait(3);
+    EXPECT_FALSE(game.audio().isPlaying(sounding)) << "it should have played to its end";
+    EXPECT_TRUE(game.audio().isPlaying(hushed)) << "it should still be waiting";
 }
 
 TEST(Banner, SqueezesTheRunningSceneAndEveryLaterOneExactlyOnce) {
