@@ -89,13 +89,13 @@ def _eye_part(side, *content):
 
 
 def _eyeball(coat, side):
-    return _eye_part(side, at(side * (face.EYE_X - 2), face.EYE_Y, face.iris(coat), scale=0.92))
+    return _eye_part(side, at(side * (face.EYE_X - 2), face.EYE_Y, face.iris(coat), scale=0.89))
 
 
 def _lid(coat, side, kind):
     """With a ring of the face's own fur, under which a wandering eyeball slides."""
     # Erased rather than clipped: a clip cuts each layer of fur by itself, and the lower ones show along its edge.
-    beyond = stroke(ellipse(side * face.EYE_X, face.EYE_Y, 78, 80), "#000", 60)
+    beyond = stroke(ellipse(side * face.EYE_X, face.EYE_Y, 81, 80), "#000", 60)
     ring = erased([beyond, face.eye_whites(kind, "#000")], face.skull(coat))
     return _eye_part(side, ring, face.eye_fronts(coat, kind, irises=False))
 
