@@ -28,7 +28,7 @@ def base(is_on):
 
 def jug_back():
     return [tube("M610 428H630Q648 428 645 450L640 500Q638 520 620 522H602", TEAL, 13),
-            fill(JUG, "#f0fcff", 0.55)]
+            fill(JUG, WHITE, 0.32)]
 
 
 def jug_front():
@@ -86,7 +86,7 @@ for name, is_on in (("off", False), ("on", True)):
 cutout("smoothi_blender_jug_up.png", JUG_SIZE, JUG_AT, jug_back())
 cutout("smoothi_blender_jug_down.png", JUG_SIZE, (554, 248), jug_front())
 cutout("smoothi_blender_cover_shalf.png", (190, 60), (564, 371), lid())
-cutout("water_image_for_mi9lk.png", (140, 150), (545, 226), faded(0.55, liquid(476)))
+cutout("water_image_for_mi9lk.png", (140, 150), (545, 226), faded(0.5, liquid(476)))
 cutout("smoothi_blender_drink1.png", JUG_SIZE, JUG_AT, smoothie())
 for frame in range(3):
     cutout(f"smoothy_run{frame + 1}.png", JUG_SIZE, JUG_AT, swirl(frame / 3))

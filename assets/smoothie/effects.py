@@ -2,7 +2,8 @@
 
 from assetkit.draw import *
 
-DROP = [fill(circle(0, 0, 26), "#8fe0fb"), fill(circle(-8, -8, 9), WHITE, 0.7)]
+# Deeper than the pool, which it is seen against.
+DROP = [fill(circle(0, 0, 26), "#1f8fea"), fill(circle(-8, -8, 9), WHITE, 0.8)]
 SMOOTHIES = {"red": "#f28f8f", "pink": "#f28ff2", "darkyellow": "#f2a860", "green": "#8cee78"}
 
 # Born well above the canvas.
