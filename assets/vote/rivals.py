@@ -39,7 +39,8 @@ def night():
 
 
 def rainbow():
-    arcs = [stroke(circle(0, -50, 116 - 9 * i), colour, 10) for i, colour in enumerate((CORAL, YELLOW, LIME, SKY, LILAC))]
+    colours = (CORAL, YELLOW, LIME, SKY, LILAC)
+    arcs = [stroke(circle(0, -50, 116 - 9 * i), colour, 10) for i, colour in enumerate(colours)]
     return [fill(WINDOW, linear("#a9e2ff", "#effbff", WHITE)), arcs]
 
 

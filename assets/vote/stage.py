@@ -38,7 +38,8 @@ def bandstand():
     bulbs = flatten("M-270-250C-270-420 270-420 270-250")[0]
     bulbs += [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in zip(bulbs[1:-1], bulbs[2:-1])]
     bulbs += [(x, y) for x in (-270, 270) for y in (-205, -160, -115, -72)]
-    skirt = [flat(f"M{x} -36h50v10a25 18 0 0 1-50 0Z", PARTY[i % 6], line=2) for i, x in enumerate(range(-300, 300, 50))]
+    skirt = [flat(f"M{x} -36h50v10a25 18 0 0 1-50 0Z", PARTY[i % 6], line=2)
+             for i, x in enumerate(range(-300, 300, 50))]
     return [ground_shadow(0, 2, 330, 16),
             clipped(arch, fill(arch, radial("#fff8d8", "#d9c6fa")), at(0, -150, sunburst(420, opacity=0.45)),
                     mirrored(flat(drape, CURTAIN, stroke(folds, darker(CURTAIN, 0.1), 4), line=2.5),
@@ -64,8 +65,8 @@ def host():
 
 
 picture("voteview_bgipad.png", CANVAS, garden(), pool_corner(), balloons(292, 400, height=230),
-        balloons(930, 410, (SKY, CORAL, LILAC), 110), at(610, 424, bandstand()), confetti(26, 300, 620, 740, 760, 2, 0.7),
-        at(166, 730, host(), scale=0.66))
+        balloons(930, 410, (SKY, CORAL, LILAC), 110), at(610, 424, bandstand()),
+        confetti(26, 300, 620, 740, 760, 2, 0.7), at(166, 730, host(), scale=0.66))
 
 
 def invitation():
@@ -82,7 +83,8 @@ def thank_you():
     cats = [at(x, -112 + abs(x) * 0.1, head(coat, eyes=look, mouth="laugh"), scale=0.52, rotate=x * 0.04)
             for x, coat, look in zip((-219, -73, 73, 219), COATS, eyes)]
     paws = [solid(ellipse(x + dx, -54, 19, 15), coat.pale,
-                  stroke([f"M{x + dx + toe}-50v12" for toe in (-6, 6)], coat.edge, 2), line=2.5, edge=coat.edge, shine=0)
+                  stroke([f"M{x + dx + toe}-50v12" for toe in (-6, 6)], coat.edge, 2),
+                  line=2.5, edge=coat.edge, shine=0)
             for x, coat in zip((-219, -73, 73, 219), COATS) for dx in (-42, 42)]
     hearts = [solid(heart(x, 128, r), colour, line=3) for x, r, colour in
               ((-150, 17, SKY), (-84, 23, GOLD), (0, 32, PINK), (84, 23, GOLD), (150, 17, SKY))]

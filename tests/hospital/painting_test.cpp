@@ -4,6 +4,7 @@
 #include "Classes/toolkit/Toolkit.h"
 #include "engine/render/TextureCache.h"
 #include "hospital/WardTest.h"
+#include "support/Pictures.h"
 
 namespace test {
 namespace {
@@ -16,14 +17,6 @@ constexpr Vec2 kPlaster{690, 394};
 constexpr Vec2 kDone{942, 658};
 constexpr Colour kRed{255, 0, 0};
 constexpr Rect kPanelWindow{{144, 125}, {318, 705}};
-
-Colour pixelOf(const Image& screen, Vec2 point) {
-    return screen.at(static_cast<int>(point.x), 767 - static_cast<int>(point.y));
-}
-
-Image savedPicture(const std::string& name) {
-    return Image::fromPng(readFile(files().writablePath(name)).value());
-}
 
 /// The painting, reached through the ward.
 struct Painting : WardWith {
