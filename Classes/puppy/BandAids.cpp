@@ -9,6 +9,8 @@ namespace {
 constexpr const char* kPlain = "Puppy_Bandaids1.png";
 /// The first scratch shares its hint layer with the last thorn.
 constexpr int kFirstHint = 5;
+/// Off the canvas: the next band-aid is first seen when the finger moves.
+constexpr Vec2 kSpent{-112, 184};
 
 struct Place {
     const char* bone;
@@ -19,9 +21,9 @@ struct Place {
 
 constexpr std::array<Place, BandAids::kScratchCount> kPlaces{{
     {"bone28", {0, 0}, {374, 466}},
-    {"Eyebrows", {-10, 30}, {541, 573}, {520, 550}},
+    {"Eyebrows", {-10, 30}, {541, 573}},
     {"bone19", {0, 0}, {681, 425}},
-    {"Face", {20, 50}, {536, 342}, {466, 342}},
+    {"Face", {20, 50}, {536, 342}, {536, 310}},  // the scratch is at the lower edge of its probe
     {"bone2", {0, 0}, {574, 218}},
     {"bone6", {-5, -10}, {635, 157}},
 }};
@@ -82,6 +84,7 @@ void BandAids::Open_Bandaid() {
     current_scratch->mark->setVisible(false);
     panel_.open();
     putAway();
+    sprite_->setPosition(kSpent);
     if (std::exchange(bandaid_prompt_pending, false)) audio().play("SELECT A BANDADE .mp3");
 }
 

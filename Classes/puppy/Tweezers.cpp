@@ -22,7 +22,7 @@ struct Place {
 
 /// A thorn's hint layer has the thorn's own number.
 constexpr std::array<Place, Tweezers::kThornCount> kPlaces{{
-    {1, "Eyebrows", {-40, 20}, {503, 572}, 50},
+    {1, "Eyebrows", {-40, 20}, {503, 572}},
     {2, "bone13", {0, 20}, {458, 125}, 20, false},
     {3, "Face", {-70, 60}, {445, 282}},
     {4, "bone6", {0, 0}, {634, 182}},

@@ -112,6 +112,25 @@ TEST(PuppyRescue, TheTweezersHoldOneThornAndAQuickReleasePutsEverythingBack) {
     EXPECT_EQ(game.count(kLouse), 4);
 }
 
+TEST(PuppyRescue, AToolHeldToTheMiddleOfAnyRingDoesItsWork) {
+    const struct {
+        Vec2 slot;
+        /// From the tool's drawn working end to the finger.
+        Vec2 grip;
+        const char* sound;
+    } tools[] = {{kTweezers, {125, -80}, "thorn pick.mp3"}, {kBandAid, {0, -50}, "bandage tape.mp3"}};
+    for (const auto& tool : tools) {
+        for (int number = 0; number < 6; ++number) {
+            FreedPuppy game;
+            game.hand.press(tool.slot);
+            game.wait(0.3);
+            const Vec2 ring = game.inView(kHint).at(number).position;
+            game.hand.slideTo(ring + tool.grip, 0);
+            EXPECT_EQ(game.timesHeard(tool.sound), 1) << tool.sound << " at " << ring;
+        }
+    }
+}
+
 TEST(PuppyRescue, ACancelledTouchKeepsTheToolInHand) {
     FreedPuppy game;
     game.bring(kTweezers, kOnForeheadThorn);
@@ -200,13 +219,15 @@ TEST(PuppyRescue, TheBackKeyLeavesInMidDragAndTheHomeButtonFromAnOverlay) {
 }
 
 TEST(PuppyRescue, AnArrowLeavesOnceAndNoToolStartsOnTheWayOut) {
-    Rescue game;
-    game.tap({290, 720});
-    game.use(kTrimmer, kOnBranch, 0);
-    game.tap({970, 720});
-    game.wait(3);
-    EXPECT_EQ(game.scene(), "HiddenObject");
-    EXPECT_EQ(game.timesHeard("Scissor cut.mp3"), 0);
+    for (const auto& [arrow, scene] : {std::pair{Vec2{290, 720}, "HiddenObject"}, {{1005, 634}, "DressUp_View"}}) {
+        Rescue game;
+        game.tap(arrow);
+        game.use(kTrimmer, kOnBranch, 0);
+        game.tap({970, 720});
+        game.wait(3);
+        EXPECT_EQ(game.scene(), scene);
+        EXPECT_EQ(game.timesHeard("Scissor cut.mp3"), 0);
+    }
 }
 
 }  // namespace
