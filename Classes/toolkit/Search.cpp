@@ -35,8 +35,9 @@ Sprite* Things::carry(Vec2 finger) const {
 }
 
 void Things::sendHome() const {
-    at(dragged_object)->stopActions();
-    at(dragged_object)->run(moveTo(glideSeconds_, homeOf(dragged_object)));
+    const Thing& thing = things_.at(dragged_object - 1);
+    thing.sprite->stopActions();
+    thing.sprite->run(moveTo(glideSeconds_, thing.home));
 }
 
 void Things::setZorder() {

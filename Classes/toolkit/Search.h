@@ -22,7 +22,6 @@ public:
     /// The next number's thing.
     Sprite* add(Node* parent, const std::string& pattern, Vec2 home, int z);
     Sprite* at(int number) const { return things_.at(number - 1).sprite; }
-    Vec2 homeOf(int number) const { return things_.at(number - 1).home; }
     /// The one that follows the finger or is gliding home.
     int dragged() const { return dragged_object; }
 

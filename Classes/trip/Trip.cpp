@@ -88,7 +88,7 @@ void trip::bag_set_tex() {
 void trip::first_indication_show() {
     hint_hand->setVisible(true);
     hint_hand->setOpacity(255);
-    showDrag(hint_hand, objects.homeOf(wanted_object), {620, 264});
+    showDrag(hint_hand, objects.at(wanted_object)->position(), {620, 264});
 }
 
 void trip::touchBegan(Vec2 point) {
