@@ -56,20 +56,22 @@ def closet(left, right, shelves):
 
 
 def closed_door():
-    """A half door, so that the first cat is seen waiting outside."""
-    leaf = f"M790 262Q790 244 808 242Q910 226 1030 242V{FLOOR}H790Z"
-    boards = stroke([f"M{x} 220V{FLOOR}" for x in range(830, 1024, 40)], darker(DOOR_PAINT, 0.14), 2.5)
+    """The first cat's ears show above it. Any lower, and the next arrow would sit on the cat's face."""
+    leaf = f"M790 112Q910 92 1030 108V{FLOOR}H790Z"
+    boards = stroke([f"M{x} 90V{FLOOR}" for x in range(830, 1024, 40)], darker(DOOR_PAINT, 0.14), 2.5)
     rails = [solid(rect(790, y, 250, 24, 4), lighter(DOOR_PAINT, 0.25), line=2.5, shine=0) for y in (372, 540)]
+    knocker = [solid(circle(900, 222, 38), CREAM, line=2.5, shine=0), paw_print(900, 220, 23, PINK),
+               tube(circle(900, 278, 20), GOLD, 7, line=2.5), solid(circle(900, 259, 8), YELLOW, line=2.5)]
     return [solid(leaf, DOOR_PAINT, boards, line=3.5, shade=0.5, shine=0), rails,
-            tube("M796 246Q910 226 1030 242", PAPER, 12, line=2.5), flat(heart(918, 310, 30), CREAM),
+            tube("M796 112Q910 92 1030 108", PAPER, 12, line=2.5), knocker,
             solid(rect(804, 290, 22, 62, 10), GOLD, line=2.5, shine=0), solid(circle(815, 308, 14), YELLOW, line=3),
             fill(capsule(815, 332, 815, 342, 3, 2), BROWN)]
 
 
 def open_door():
     """Swung back until little more than its edge shows."""
-    return [solid(polygon([(1002, 236), (1030, 244), (1030, 576), (1002, 588)], 3), DOOR_PAINT, line=3, shine=0),
-            tube("M1004 236L1030 243", PAPER, 12, line=2.5), solid(ellipse(996, 310, 8, 12), YELLOW, line=2.5)]
+    return [solid(polygon([(1002, 102), (1030, 110), (1030, 576), (1002, 588)], 3), DOOR_PAINT, line=3, shine=0),
+            tube("M1004 102L1030 109", PAPER, 12, line=2.5), solid(ellipse(996, 310, 8, 12), YELLOW, line=2.5)]
 
 
 def desk():

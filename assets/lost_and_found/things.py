@@ -4,6 +4,12 @@ from assetkit.draw import *
 from assets.lost_and_found.belongings import *
 from assets.lost_and_found.playthings import *
 
+
+def enlarged(drawing):
+    """For the things that the game shrinks on the shelf, and to nearly half their size in the bubble."""
+    return lambda: at(0, 0, drawing(), scale=1.22)
+
+
 # A drawing, the size of its picture and, if it must keep clear of the cat, how far right of the middle it stands.
 # The game hangs a shadow a fixed height above the picture's lower edge, so the heights leave that much room.
 THINGS = [
@@ -12,7 +18,7 @@ THINGS = [
     (football, 62, 74), (wool, 62, 72), (seashell, 62, 72), (starfish, 66, 72),
     (diving_mask, 80, 82), (dinosaur, 86, 84), (trumpet, 84, 74),
     (crown, 110, 62, -18), (spectacles, 120, 60, -22), (top_hat, 112, 58, -28),
-    (mitten, 60, 66), (rattle, 56, 66), (wrist_watch, 54, 66), (necklace, 58, 68),
+    (enlarged(mitten), 70, 80), (enlarged(rattle), 68, 80), (wrist_watch, 54, 66), (necklace, 58, 68),
     (baby_bottle, 36, 76), (comb, 36, 76), (ice_cream, 36, 78),
     (hand_bell, 46, 62), (mobile_phone, 46, 62), (ring, 46, 60),
     (handbag, 84, 82, -4), (picnic_basket, 92, 82, -6), (roller_skate, 102, 82, -13),

@@ -132,12 +132,13 @@ TEST(LostAndFound, LeavesByTheHomeButtonAndByTheBackKeyInMidDrag) {
     EXPECT_EQ(game.scene(), "Level_Screen");
 }
 
-TEST(LostAndFound, ArrowsNameTheLunchBreakAndThePuppy) {
-    for (const auto& [arrow, chainNumber] : {std::pair{Vec2{50, 720}, 8}, {{980, 634}, 10}}) {
+TEST(LostAndFound, ArrowsLeadToTheLunchBreakAndThePuppy) {
+    for (const auto& [arrow, scene] : {std::pair{Vec2{50, 720}, "Lunch_Back_View"}, {{980, 634}, "Puppy_View"}}) {
         LostAndFound game;
         game.tap(arrow);
-        EXPECT_EQ(globals.isSelectedLevel, chainNumber);
         EXPECT_TRUE(game.see("hidden_door_closed.png")) << "the next arrow lies over the door";
+        game.wait(1.5);
+        EXPECT_EQ(game.scene(), scene);
     }
 }
 
