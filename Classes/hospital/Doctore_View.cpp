@@ -17,34 +17,8 @@ constexpr int kPatients = 4;
 constexpr Vec2 kWaitingRoom{1400, 50};
 constexpr Vec2 kOnTheMat{504, 22};
 
-constexpr std::array<const char*, 20> kPraise = {"BEAUTIFUL.mp3",
-                                                 nullptr,
-                                                 nullptr,
-                                                 "IT'S SO NICE .mp3",
-                                                 nullptr,
-                                                 nullptr,
-                                                 "AW VERY NICE .mp3",
-                                                 nullptr,
-                                                 nullptr,
-                                                 "LOVELY .mp3",
-                                                 nullptr,
-                                                 nullptr,
-                                                 "HMM FANTASTIC .mp3",
-                                                 nullptr,
-                                                 nullptr,
-                                                 "LEAVE IT FOR SOMETIME .mp3",
-                                                 nullptr,
-                                                 nullptr,
-                                                 "WONDERFUL .mp3",
-                                                 nullptr};
-
-/// Draws an index again and again until it is one that is still free.
-template <class IsTaken>
-int drawUntaken(int count, IsTaken isTaken) {
-    int index = randomBelow(count);
-    while (isTaken(index)) index = randomBelow(count);
-    return index;
-}
+constexpr std::array kPraise = {"BEAUTIFUL.mp3",      "IT'S SO NICE .mp3",          "AW VERY NICE .mp3", "LOVELY .mp3",
+                                "HMM FANTASTIC .mp3", "LEAVE IT FOR SOMETIME .mp3", "WONDERFUL .mp3"};
 
 }  // namespace
 
@@ -69,7 +43,7 @@ Doctore_View::Doctore_View()
 
 void Doctore_View::addPatients() {
     for (int coat = kBrownCat; coat <= kBlueCat; ++coat) {
-        Skeleton* cat = patients_[coat - 1].cat = addStandingCat(this, coat, kWaitingRoom, 2);
+        Skeleton* cat = patients_[coat - 1] = addStandingCat(this, coat, kWaitingRoom, 2);
         cat->loop("Sad_EB");
         addSprite(cat, "Character_sedrow.png", {0, 20}, -1);
     }
@@ -86,13 +60,14 @@ void Doctore_View::ChangeCharecter() {
     bubble_->setScale(0);
     for (const auto& treatment : treatments_) treatment->tidyUp();
 
-    patientNumber_ = 1 + drawUntaken(kPatients, [this](int index) { return patients_[index].isTreated; });
+    patientNumber_ = randomUnused(1, kPatients, patientsTreated_);
     globals.Character_Selected = patientNumber_;
     patient()->run(sequence(delay(1.0f), spawn(walkIn(kOnTheMat), SoundAction::create("entry effect.mp3", 0.26f))));
 
-    const int wish = drawUntaken(std::ssize(treatments_), [this](int index) { return treatments_[index]->isDone(); });
-    treatment_ = treatments_[wish].get();
-    thought_->swapTexture(numbered("Doctore-View_Think%d.png", wish + 1));
+    const int wish = randomUnused(1, std::ssize(treatments_), treatmentsUsed_);
+    treatmentsUsed_.insert(wish);
+    treatment_ = treatments_[wish - 1].get();
+    thought_->swapTexture(numbered("Doctore-View_Think%d.png", wish));
     after(2.0f, &Doctore_View::ShowThinkBubble);
     treatment_->prepare();
 }
@@ -141,16 +116,15 @@ void Doctore_View::pauseTouch(float seconds) {
 }
 
 void Doctore_View::Done_Individual_Tool() {
-    patients_[patientNumber_ - 1].isTreated = true;
+    patientsTreated_.insert(patientNumber_);
     showUI();
     after(0.5f, &Doctore_View::OutTyar);
-    if (++treatmentsDone_ == kPatients) return endVisit();
+    if (std::ssize(patientsTreated_) == kPatients) return endVisit();
     after(1.5f, &Doctore_View::OutCharacter);
 }
 
 void Doctore_View::OutCharacter() {
     HandIndication->HideHint();
-    ++progressSteps_;
     progress_fun();
     treatment_->leaveWithPatient();
     patient()->run(walkOut());
@@ -158,14 +132,13 @@ void Doctore_View::OutCharacter() {
 }
 
 void Doctore_View::progress_fun() {
-    gauge_.bar->setPercentage(100.0f * progressSteps_ / kPatients);
-    if (progressSteps_ < kPatients) return;
+    gauge_.advance(100.0f / kPatients);
+    if (!gauge_.isFull()) return;
     disableTouch();
     markers_->particleShow(Burst::Tool, {384, 512});
 }
 
 void Doctore_View::endVisit() {
-    ++progressSteps_;
     progress_fun();
     markers_->particleShow(Burst::Phase, kScreenCentre);
     audio().play("particle 2.mp3");
@@ -175,7 +148,8 @@ void Doctore_View::endVisit() {
 }
 
 void Doctore_View::Appriciation() {
-    playOneOf(kPraise);
+    // Only every third draw has a line.
+    if (const int draw = randomBelow(20); draw % 3 == 0) audio().play(kPraise[draw / 3]);
 }
 
 void Doctore_View::touchBegan(Vec2 point) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 
 #include "Classes/hospital/Treatment.h"
 #include "Classes/toolkit/Level.h"
@@ -23,7 +24,7 @@ public:
 
     // For the treatments.
     int patientNumber() const { return patientNumber_; }
-    Skeleton* patient() const { return patients_.at(patientNumber_ - 1).cat; }
+    Skeleton* patient() const { return patients_.at(patientNumber_ - 1); }
     Sprite* background() const { return background_; }
     Sprite* tray() const { return tray_; }
     HintAnimation* hint() const { return HandIndication; }
@@ -46,11 +47,6 @@ public:
     void level_redirect(MenuItem* item) override;
 
 private:
-    struct Patient {
-        Skeleton* cat = nullptr;
-        bool isTreated = false;
-    };
-
     void addPatients();
     void addThinkBubble();
 
@@ -75,14 +71,14 @@ private:
     Sprite* thought_ = nullptr;
     Sprite* tray_;
 
-    std::array<Patient, 4> patients_;
+    std::array<Skeleton*, 4> patients_{};
     /// In the order of their pictures in the think bubble.
     std::array<std::unique_ptr<Treatment>, 6> treatments_;
     /// 0 and null until the first patient is called.
     int patientNumber_ = 0;
     Treatment* treatment_ = nullptr;
-    int treatmentsDone_ = 0;
-    int progressSteps_ = 0;
+    std::set<int> patientsTreated_;
+    std::set<int> treatmentsUsed_;
 };
 
 }  // namespace game::hospital

@@ -70,9 +70,7 @@ void HiddenObject::openDoor() {
 void HiddenObject::thinking_pop_generate() {
     door_->setZ(11);
     fitIntoBubble(bubble_);
-    do {
-        wanted_object = kFirstLostThing + randomBelow(kThingCount - kFirstLostThing + 1);
-    } while (found.contains(wanted_object));
+    wanted_object = randomUnused(kFirstLostThing, kThingCount, found);
     bubble_.stopActions(wanted_object);
     showWish(kThinkingSeconds, 1.95f);
 }

@@ -15,13 +15,6 @@ constexpr Vec2 kDoorway{1400, 50};
 constexpr Vec2 kOnTheMat{490, 31};
 constexpr Vec2 kWayOut{-1024, 93};
 
-/// A number from 1 to `count` that is not among those used.
-int drawUnused(int count, const std::set<int>& used) {
-    for (;;) {
-        if (const int number = randomBelow(count) + 1; !used.contains(number)) return number;
-    }
-}
-
 }  // namespace
 
 ScenePtr SpaView::scene() {
@@ -50,13 +43,13 @@ SpaView::SpaView()
 // One cat after another.
 
 void SpaView::generateRandmCharacter() {
-    current_cat = drawUnused(kCatCount, cat_served);
+    current_cat = randomUnused(1, kCatCount, cat_served);
     ++cats_arrived;
     cat()->run(eased(ease::bounceIn, moveTo(1.0f, kOnTheMat)));
 }
 
 void SpaView::generateRandmThinking() {
-    const auto wish = static_cast<Tool>(drawUnused(kTreatmentCount, treatment_used));
+    const auto wish = static_cast<Tool>(randomUnused(1, kTreatmentCount, treatment_used));
     current_treatment = wish;
     bubble_.wishFor(wish);
     tray_.serve(wish);

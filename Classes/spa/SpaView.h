@@ -25,6 +25,7 @@ class SpaView final : public Level {
 public:
     SpaView();
 
+    static std::shared_ptr<SpaView> create() { return std::make_shared<SpaView>(); }
     static ScenePtr scene();
 
     void backKey() override;

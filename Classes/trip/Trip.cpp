@@ -66,9 +66,7 @@ void trip::bag1_come() {
 }
 
 void trip::set_character_object() {
-    do {
-        wanted_object = randomBelow(kThingCount) + 1;
-    } while (packed.contains(wanted_object));
+    wanted_object = randomUnused(1, kThingCount, packed);
 
     bubble.copyOf(wanted_object)->setPosition({810, 641});
     bubble.copyOf(wanted_object)->setScale(0.9f);
