@@ -167,7 +167,10 @@ void Paint_View::onTouches(TouchPhase phase, Touches touches) {
             brush_->lift();
             stickers_->touchEnded();
             return;
-        case TouchPhase::Cancelled: return;
+        case TouchPhase::Cancelled:
+            // A loop left paused would start up when the game comes back to the foreground.
+            brush_->lift();
+            return;
     }
 }
 

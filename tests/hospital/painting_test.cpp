@@ -161,6 +161,16 @@ TEST(Painting, TheMagicPenChangesColourUntilAToolIsTapped) {
     EXPECT_TRUE(strokeHasOneColour());
 }
 
+TEST(Painting, AStrokeBrokenOffByAPauseLeavesNoSoundBehind) {
+    Painting game;
+    game.hand.press(kPlaster);
+    game.hand.rub(kPlaster, 5);
+    ASSERT_THAT(game.audio().loops(), ElementsAre("color draw.mp3"));
+    game.cancel();
+    game.wait(0.3);
+    EXPECT_THAT(game.timesOf("stop", "color draw.mp3"), Contains(DoubleNear(game.now() - 0.3, 0.05)));
+}
+
 TEST(Painting, ResetWipesEverythingAndNothingDrawsAfterIt) {
     Painting game;
     const Colour plain = game.pixel(kPlaster);

@@ -93,6 +93,17 @@ TEST_F(SpaVisit, ThePedicureEndsOnTheTankHoweverOftenDoneIsPressed) {
     EXPECT_EQ(game.timesHeard("I AM LOVING THIS .mp3"), 1);
 }
 
+TEST_F(SpaVisit, AToolThatHasOpenedItsCloseUpCannotBeCaughtAsItLeaves) {
+    for (Tool tool : {spa::kSpotCream, spa::kCucumber, spa::kWax}) {
+        GameIn& game = askFor(tool);
+        game.down(kToolOnTray);
+        game.move(tool == spa::kWax ? kLegs : kFace);
+        game.up(kFace);
+        game.tap(tool == spa::kWax ? kToolOnTray : kFace + Vec2{0, 100});
+        EXPECT_EQ(game.timesHeard("tap button.mp3"), 1) << "tool " << tool;
+    }
+}
+
 TEST_F(SpaVisit, TheFishHealTheFeetInSevenTicksHoweverOftenTheyAreStarted) {
     GameIn& game = askFor(spa::kAquarium);
     takeToolTo({487, 20});
