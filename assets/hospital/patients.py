@@ -73,7 +73,9 @@ def skeleton():
              fill(heart(0, 28, 10), kit.SCREEN), stroke("M-26 48Q0 70 26 48", kit.SCREEN, 4)]
     tail = stroke("M70-300Q104-268 140-268Q190-268 196-322C199-356 180-384 200-416", kit.BONE, 12, dash="7 17")
     crack = at(-80, -431, stroke("M-13-1L-6 4L-1-4L5 4L13-1", kit.SCREEN, 5), rotate=31)
-    ache = fill(circle(-80, -431, 36), radial((CORAL, 1), (CORAL, .7), (CORAL, 0)))
+    # The scanner stops well short of the crack itself, so the ache spreads far enough to show in its window.
+    ache = [fill(ellipse(-72, -431, 96, 108), radial((RED, 1), (CORAL, .85), (CORAL, 0))),
+            stroke([circle(-80, -431, r) for r in (36, 58, 80)], YELLOW, 3.5, .8, dash="12 11")]
     return [ache, arm(-1), arm(1), mirrored(leg, ribs), spine, hips, at(0, -382, lunch), at(*body.HEAD, skull), tail,
             crack]
 
@@ -132,12 +134,21 @@ def brave_patient(coat):
     cat = standing_cat(coat, arms=[(88, 94), "tummy"], eyes="sad_left", mouth="sad", tilt=7)
     shoulder = on_canvas(496, 380)
     feet = shoulder[0] + body.SHOULDER[0] * scale, shoulder[1] - body.SHOULDER[1] * scale
-    table = [solid(rect(80, 470, 350, 240), "#d6efff", line=3, edge=SKY, shine=0),
+    drawers = [flat(rect(128, y, 282, 76, 14), "#ecf8ff", edge=SKY, line=2.5) for y in (494, 582)]
+    knobs = [flat(capsule(245, y, 293, y, 6), WHITE, edge=SKY, line=2.5) for y in (532, 620)]
+    table = [solid(rect(80, 470, 350, 240), "#d6efff", line=3, edge=SKY, shine=0), drawers, knobs,
              solid(rect(70, 452, 380, 26, 12), PAPER, line=3, edge=SKY, shine=0)]
     swabs = [[flat(circle(x, y, 13), WHITE, edge=SILVER, line=2) for x, y in [(146, 436), (174, 436), (160, 415)]],
              fill(rect(126, 384, 68, 68, 12), WHITE, .3), stroke(rect(126, 384, 68, 68, 12), SKY, 3),
              solid(rect(130, 370, 60, 16, 6), ROSE, line=2.5)]
-    scene = [table, swabs, solid(rect(236, 402, 196, 54, 26), "#fff0b0", line=3), at(*feet, cat, scale=scale)]
+    # Something cheerful to look at.
+    arches = [stroke(f"M{-r} 34a{r} {r} 0 0 1 {2 * r} 0", colour, 10)
+              for r, colour in [(60, ROSE), (50, YELLOW), (40, MINT), (30, SKY)]]
+    clouds = mirrored(fill([capsule(28, 38, 66, 38, 10), circle(46, 29, 13)], WHITE))
+    poster = at(256, 212, solid(rect(-98, -70, 196, 140, 14), "#f3d0a2", line=2.5, shade=.5, shine=0),
+                flat(rect(-86, -58, 172, 116, 7), "#dff4ff", arches, clouds, edge=WHITE, line=3), rotate=-3)
+    scene = [poster, table, swabs, solid(rect(236, 402, 196, 54, 26), "#fff0b0", line=3),
+             at(*feet, cat, scale=scale)]
     x, y = on_canvas(482, 383)
     return at(x, y - 24, panel(780, 620, wallpaper("#e3d8fa"), at(-x, 24 - y, scene), colour=PURPLE))
 

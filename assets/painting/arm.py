@@ -24,10 +24,10 @@ def arm(coat):
     """Lying level, from beyond the card's corner to the paw."""
     upper = capsule(-460, 0, 0, 0, 82, 66)
     back, front = body.forearm(coat, pads=True)
-    return [at(10, 14, fill([upper, capsule(0, 0, 228, 0, 70)], SHADOW, .12)), stroke(upper, coat.edge, 14),
-            at(20, 0, back, front, rotate=-90, scale=2.4),
-            furry(upper, coat, coat.markings == "tabby" and fill(
-                [capsule(x, -80, x + 6, -16, 15, 5) for x in (-230, -290, -350)], coat.mark), depth=0)]
+    marks = at(0, 0, body.fur_marks(coat, [(x, -36) for x in (-92, -118, -144, -170)], 84), scale=2.3)
+    shade = fill(polygon([(-470, 50), (0, 38), (0, 90), (-470, 90)]), SHADOW, .11)
+    return [at(10, 14, fill([upper, capsule(0, 0, 228, 0, 70)], SHADOW, .12)), stroke(upper, coat.edge, 19),
+            at(20, 0, back, front, rotate=-90, scale=2.4), furry(upper, coat, marks, shade, depth=0)]
 
 
 def portrait(coat):

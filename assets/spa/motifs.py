@@ -80,8 +80,8 @@ def pebbles(left, right, y):
 
 
 def pimple():
-    return join(fill(circle(0, 0, 42), radial((PINK, 0.9), (PINK, 0.75), (PINK, 0))),
-                solid(circle(0, 0, 24), "#ff7d8f", line=3, edge="#d9405f"), flat(circle(0, -1, 9), CREAM, line=0))
+    return join(fill(circle(0, 0, 42), radial((PINK, 1), (PINK, 1), (PINK, 0.8), (PINK, 0))),
+                solid(circle(0, 0, 25), "#ff5f7a", line=4, edge="#c92c4f"), flat(circle(0, -1, 9), CREAM, line=0))
 
 
 def hair_tuft(x, y, rotate=0):
