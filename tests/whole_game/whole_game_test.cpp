@@ -1,0 +1,75 @@
+#include <filesystem>
+#include <sstream>
+
+#include "engine/files/Files.h"
+#include "support/GameTest.h"
+#include "tools/autoplay/Soak.h"
+#include "tools/harness/Replay.h"
+#include "tools/harness/TemporaryFolder.h"
+
+namespace test {
+namespace {
+
+std::vector<std::string> storyOf(const HeadlessGame& game) {
+    std::vector<std::string> lines;
+    for (const Event& event : game.events())
+        lines.push_back(fmt::format("{} {} {}", event.time, event.kind, event.subject));
+    return lines;
+}
+
+TEST(WholeGame, EveryLevelIsFinishedThroughTheMenusAndItsScriptGivesTheSameRun) {
+    std::istringstream script;
+    std::vector<std::string> story;
+    {
+        HeadlessGame game({.seed = 7});
+        Hand hand(game);
+        for (const autoplay::LevelEntry& level : autoplay::allLevels()) {
+            autoplay::enterLevel(hand, level);
+            game.draw();
+            autoplay::finishLevel(hand);
+        }
+        EXPECT_THAT(game.errors(), IsEmpty());
+        script.str(game.script());
+        story = storyOf(game);
+    }
+    HeadlessGame again({.seed = 7});
+    std::ostringstream report;
+    replay(again, script, report);
+    EXPECT_TRUE(storyOf(again) == story);
+}
+
+TEST(WholeGame, SurvivesAToddlerInEveryLevel) {
+    HeadlessGame game;
+    const autoplay::SoakReport report = autoplay::soak(game, 1, 20 * 60);
+    EXPECT_THAT(report.complaints, IsEmpty());
+    for (const autoplay::LevelEntry& level : autoplay::allLevels()) {
+        EXPECT_THAT(report.secondsByScene, Contains(Key(level.firstScene)));
+    }
+}
+
+TEST(WholeGame, PlaysOnWithNowhereToWriteAndHandsTheHostNoStalePicture) {
+    TemporaryFolder data;
+    for (const char* file : {"Image_Save.png", "Photo_click_0.png", "settings.txt"}) {
+        writeFile(data.path() + "/" + file, readFile(builtAssetFolder() + "/Default.png").value());
+        // A folder in the temporary file's place fails every write, even for root.
+        std::filesystem::create_directories(data.path() + "/" + file + ".new/in the way");
+    }
+    HeadlessGame game({.dataFolder = data.path()});
+    Hand hand(game);
+    game.open(SceneId::Title);
+    game.tap(game.see("Setting_share.png").value().centre());
+    for (const char* level : {"hospital", "dress-up"}) {
+        autoplay::enterLevel(hand, *autoplay::findLevel(level));
+        autoplay::playUntil(hand, [&] {
+            for (const Sight& camera : game.inView("*amera*")) hand.tap(camera.centre());
+            EXPECT_FALSE(game.see("Image_Save.png") || game.see("Photo_click_0.png"));
+            return game.scene() == "Level_Screen";
+        });
+    }
+    EXPECT_GT(game.timesHeard("camera click.mp3"), 0);
+    EXPECT_THAT(game.timesOf("host", "SaveImageAndroidJNI"), IsEmpty());
+    EXPECT_THAT(game.timesOf("host", "SaveImageToGallery"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace test
