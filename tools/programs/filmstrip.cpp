@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "Classes/toolkit/SkeletonHelpers.h"
 #include "Classes/toolkit/Toolkit.h"
@@ -16,7 +17,14 @@ using namespace harness;
 namespace {
 
 constexpr const char* kUsage =
-    "filmstrip SKELETON OUT.png [ANIMATION...] [--frames N] [--height PIXELS] [--hide SLOT_TEXT] [--assets DIR]";
+    "filmstrip SKELETON OUT.png [ANIMATION...] [--frames N] [--height PIXELS] [--assets DIR]\n"
+    "          [--hide SLOT_TEXT] [--show SLOT_TEXT,...]";
+
+void dress(Skeleton* figure, const CommandLine& line) {
+    HideSlotSubStr(figure, line.text("--hide", "Red_Part"));
+    std::istringstream shown(line.text("--show", ""));
+    for (std::string text; std::getline(shown, text, ',');) ShowSlotSubStr(figure, text);
+}
 
 int draw(const CommandLine& line) {
     if (line.words.size() < 2) throw BadUsage{};
@@ -42,7 +50,7 @@ int draw(const CommandLine& line) {
         for (int column = 0; column < columns; ++column) {
             Skeleton* figure = addSkeleton(stage, line.words[0], Vec2{cell.x * column, bottom} - room.min * scale);
             figure->setScale(scale);
-            HideSlotSubStr(figure, line.text("--hide", "Red_Part"));
+            dress(figure, line);
             figure->play(motions[row]);
             figure->setTimeScale(seconds * column / (columns - 1) / kFrameSeconds);
             game.wait(kFrameSeconds);
