@@ -24,23 +24,25 @@ DressUp_View::DressUp_View()
       background_(addSprite(this, "DressUp_backgrounds_ipad.png", kScreenCentre)),
       doneButton_(addSprite(this, "Setting_done.png", kParked, 50)),
       models_(*this),
+      previousMenu_(addPreviousArrow()),
       wardrobe_(*this, touchPoint_, models_, add(ParticleCommon::create(), 500), doneButton_),
       photoBooth_(*this, background_, models_) {
     addHomeButton(100);
-    addPreviousArrow();
     TextPopupCreate();
 }
 
-// Here the arrow is not at the canvas's edge, but between the wardrobe's two paging arrows. It lies over the trays'
-// corners, and is cut down to its button: the picture's empty half would take taps that are meant for the wardrobe.
-void DressUp_View::addPreviousArrow() {
+// Here the arrow is not at the canvas's edge, but between the wardrobe's two paging arrows. It is cut down to its
+// button, which shows through a notch in the trays: the picture's empty half would take the wardrobe's taps.
+Menu* DressUp_View::addPreviousArrow() {
     const Arrow toPuppy{SceneId::Puppy, {395 - 4.5f * I5_Width, 715}, false};
-    auto* arrow = static_cast<Sprite*>(addArrows(toPuppy, std::nullopt, 0)->childWithTag(kPreviousTag));
+    Menu* menu = addArrows(toPuppy, std::nullopt, 0);
+    auto* arrow = static_cast<Sprite*>(menu->childWithTag(kPreviousTag));
     arrow->setRegion({{}, {arrow->size().x / 2, arrow->size().y}});
+    return menu;
 }
 
 void DressUp_View::setControlsVisible(bool visible) {
-    arrows()->setVisible(visible);
+    previousMenu_->setVisible(visible);
     wardrobe_.trays().setVisible(visible);
     doneButton_->setVisible(visible);
 }

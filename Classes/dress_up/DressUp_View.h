@@ -24,7 +24,7 @@ public:
     static void Done_Action();
 
 private:
-    void addPreviousArrow();
+    Menu* addPreviousArrow();
     void setControlsVisible(bool visible);
 
     void TextPopupCreate();
@@ -45,6 +45,7 @@ private:
     Sprite* background_;
     Sprite* doneButton_;
     Models models_;
+    Menu* previousMenu_;
     Wardrobe wardrobe_;
     PhotoBooth photoBooth_;
     TextPopup* text_ = nullptr;

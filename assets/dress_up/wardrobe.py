@@ -20,6 +20,16 @@ TRAY = (174, 640)
 ITEM_WIDTH = 120
 
 
+def tray(colour, face, notch_x):
+    """One of its upper corners is scooped out for the scene's previous arrow, which lies under it."""
+    def ring(r):
+        return circle(notch_x, -297, r)
+    rim = join(clipped(rect(-78, -304, 156, 608, 32), fill(ring(53), colour), stroke(ring(49), WHITE, 2.5, 0.7, "9 9")),
+               clipped(rect(-72, -298, 144, 596, 28), stroke(ring(54), darker(colour, 0.2), 3)),
+               clipped(rect(-82, -308, 164, 616, 36), stroke(ring(44), outline_of(colour), 4)))
+    return erased(fill(ring(42), "#000"), panel(164, 616, colour=colour, face=face, border=11), rim)
+
+
 def hanger(y):
     return join(stroke(f"M0 {y - 6}V{y - 24}C20 {y - 30} 16 {y - 54} 0 {y - 54}Q-14 {y - 54}-15 {y - 40}", STEEL, 7),
                 tube(f"M-72 {y + 20}Q-40 {y - 4} 0 {y - 6}Q40 {y - 4} 72 {y + 20}", WOOD, 11, shine=False))
@@ -48,8 +58,8 @@ def tab(number, icon):
 
 
 # The scene sets its columns a little right of each tray's middle.
-picture("DressUppanel1.png", TRAY, panel(164, 616, colour=PURPLE, face="#f6efff", border=11), origin=(90, 317))
-picture("DressUppanel2.png", TRAY, panel(164, 616, colour=PINK, face="#ffeef3", border=11), origin=(92, 317))
+picture("DressUppanel1.png", TRAY, tray(PURPLE, "#f6efff", 94), origin=(90, 317))
+picture("DressUppanel2.png", TRAY, tray(PINK, "#ffeef3", -78), origin=(92, 317))
 
 items("DressUpPnl_SkirtIn_0%d.png", 160, [shrunk(hanger(-502) + suit(), -394, 0.44) for suit in SWIMSUITS])
 # The skirts' column is unevenly spaced, and their boxes overlap: the lifts even it out and keep each in its own box.
@@ -58,7 +68,8 @@ items("DressUpPnl_skirt_0%d.png", 140, [shrunk(skirt(), -266, 0.33) for skirt in
 items("DressUpPnl_shirt_0%d.png", 105, [shrunk(hanger(-502) + top(), -432, 0.39) for top in TOPS])
 items("DressUpPnl_glasses_0%d.png", 90, [shrunk(pair(), -40, 0.43) for pair in GLASSES])
 items("DressUpPnl_bag_0%d.png", 110, [shrunk(bag(), 92, 0.53) for bag in BAGS])
-items("DressUpPnl_shose_0%d.png", 100, [shrunk(ankles() + pair(), -66, 0.42) for pair in SHOES])
+items("DressUpPnl_shose_0%d.png", 100, [shrunk(ankles() + pair(), -66, 0.42) for pair in SHOES],
+      lifts=(-8,) * 8)
 
 tab(1, shrunk(SWIMSUITS[0](), -372, 0.31))
 tab(2, shrunk(SKIRTS[1](), -282, 0.3))

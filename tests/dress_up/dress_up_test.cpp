@@ -209,7 +209,6 @@ TEST(DressUp, EachWayOutLeadsToOneScene) {
         {[](DressUp& game) { game.press(kPrevious, 0.3), game.tap(kHome); }, "Puppy_View"},
         {[](DressUp& game) { game.press(kPrevious, 0.7), game.back(); }, "Puppy_View"},
         {[](DressUp& game) { game.tap(kDone); }, "VoteView"},
-        {[](DressUp&) { dress_up::DressUp_View::Done_Action(); }, "VoteView"},
     };
     for (const Way& way : ways) {
         DressUp game;
@@ -218,6 +217,22 @@ TEST(DressUp, EachWayOutLeadsToOneScene) {
         EXPECT_EQ(game.scene(), way.scene) << "way " << &way - ways;
         EXPECT_THAT(game.timesOf("scene", way.scene), SizeIs(1));
     }
+}
+
+TEST(DressUp, TheFadeToTheContestGoesThroughBlack) {
+    DressUp game;
+    const auto sky = [&game] { return game.screenshot().at(400, 10); };
+    const Colour room = sky();
+    dress_up::DressUp_View::Done_Action();
+    std::vector<Colour> shades;
+    for (const double seconds : {0.27, 0.25, 0.25, 0.5}) {
+        game.wait(seconds);
+        shades.push_back(sky());
+    }
+    EXPECT_EQ(game.scene(), "VoteView");
+    EXPECT_NEAR(shades[0].red, room.red / 2, 12);
+    EXPECT_LT(shades[1].blue, 20);
+    EXPECT_NEAR(shades[2].red, shades[3].red / 2, 12);
 }
 
 TEST(DressUp, DoneAsksForTheOutfitContestEvenAfterThePoolsOwn) {
