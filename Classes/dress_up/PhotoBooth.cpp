@@ -2,7 +2,6 @@
 
 #include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
-#include "engine/widgets/RenderTexture.h"
 
 namespace game::dress_up {
 namespace {
@@ -39,21 +38,14 @@ void PhotoBooth::touchBegan(Vec2 point) {
 void PhotoBooth::takePhoto() {
     // Every photograph has the same name, so the last one must not stay in the cache.
     textures().clear();
-    audio().play("camera click.mp3");
-    camera_->run(sequence(scaleTo(0.2f, 0.8f), scaleTo(0.1f, 1), delay(3.5f)));
-    TapSound();
-
-    // After a failed save, the gallery and the print would get an older picture, or none.
-    if (capture()) {
-        demoClass::saveToGallry(kCaptureFile);
-        after(1.0f, &PhotoBooth::setPhotoframe);
-    }
-    playOneOf(std::array{"GREAT .mp3", "AWESOME .mp3", "PERFECT .mp3"});
+    pressShutter(camera_, 3.5f);
+    RenderTexture photo(My_ScreenSize);
+    expose(photo);
+    if (sendToGallery(photo)) after(1.0f, &PhotoBooth::setPhotoframe);
 }
 
 // The nodes are drawn without their ancestors' transforms, so a banner's squeeze stays out of the picture.
-bool PhotoBooth::capture() {
-    RenderTexture photo(My_ScreenSize);
+void PhotoBooth::expose(RenderTexture& photo) {
     frame_->setVisible(true);
     photo.paint([this](Painter& painter) {
         painter.draw(background_);
@@ -61,7 +53,6 @@ bool PhotoBooth::capture() {
         painter.draw(frame_);
     });
     frame_->setVisible(false);
-    return photo.save(kCaptureFile, RenderTexture::Alpha::Drop);
 }
 
 void PhotoBooth::setPhotoframe() {

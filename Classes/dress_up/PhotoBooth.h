@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/dress_up/Models.h"
+#include "Classes/toolkit/Camera.h"
 
 namespace game::dress_up {
 
@@ -16,7 +17,7 @@ public:
 
 private:
     void takePhoto();
-    bool capture();
+    void expose(RenderTexture& photo);
 
     Sprite* background_;
     const Models& models_;

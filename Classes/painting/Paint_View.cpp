@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "Classes/app/GoogleAnalytics.h"
+#include "Classes/toolkit/Camera.h"
 #include "Classes/toolkit/MaskNode.h"
 #include "Classes/toolkit/Navigation.h"
 #include "engine/files/Settings.h"
@@ -133,16 +134,12 @@ void Paint_View::lock(float seconds) {
 }
 
 void Paint_View::takePhoto(MenuItem* button) {
-    audio().play("camera click.mp3");
-    button->run(sequence(scaleTo(0.2f, 0.8f), scaleTo(0.1f, 1)));
-    TapSound();
-
+    pressShutter(button);
     const std::array<Node*, 3> controls = {stripBacking_, strip_, doneButton_};
     for (Node* control : controls) control->setVisible(false);
     const auto photo = capture();
     for (Node* control : controls) control->setVisible(true);
-    if (photo->save(kCaptureFile, RenderTexture::Alpha::Drop)) demoClass::saveToGallry(kCaptureFile);
-    playOneOf(std::array{"GREAT .mp3", "AWESOME .mp3", "PERFECT .mp3"});
+    sendToGallery(*photo);
 }
 
 void Paint_View::wipe() {

@@ -31,7 +31,6 @@ constexpr float kNextPairAfter = 3.5f;
 Ballot::Ballot(Node& scene, const Stage& stage)
     : ScenePart(scene),
       stage_(stage),
-      vote_hint(scene.add(HintAnimation::create(), 100)),
       hand_(addSprite(&scene, "Tovrane Hand.png", kScreenCentre, 100)),
       panel_layer(addLayer(&scene, kOffRight)),
       left_(scene, stage.kind, kLeft),
@@ -154,7 +153,7 @@ void Ballot::skip() {
 }
 
 void Ballot::hideHints() {
-    vote_hint->HideHint();
+    stage_.vote_hint->HideHint();
     hand_->setVisible(false);
 }
 

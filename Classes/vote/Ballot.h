@@ -27,7 +27,7 @@ private:
     void generateRndmDecoration();
     void bringInPair();
     void pointAtBothPictures();
-    void hintAtVoteButton() { vote_hint->BlinkHint({756, 301}, 5); }
+    void hintAtVoteButton() { stage_.vote_hint->BlinkHint({756, 301}, 5); }
     void hideHints();
 
     bool isPairOpen() const;
@@ -36,7 +36,6 @@ private:
     void close();
 
     const Stage& stage_;
-    HintAnimation* vote_hint;
     Sprite* hand_;
     Layer* panel_layer;
     Candidate left_;

@@ -42,6 +42,7 @@ inline constexpr Vec2 kOffRight{2000, 0};
 /// The nodes that both the voting and the results work with.
 struct Stage {
     Kind kind;
+    HintAnimation* vote_hint;
     ParticleSetup* particles;
     /// Sounds run on it, so that they play on when the scene's own actions stop.
     Sprite* background;

@@ -1,7 +1,7 @@
 #include "Classes/vote/Results.h"
 
 #include "Classes/app/TextLookup.h"
-#include "engine/widgets/RenderTexture.h"
+#include "Classes/toolkit/ProgressBadge.h"
 
 namespace game::vote {
 
@@ -55,12 +55,6 @@ constexpr Vec2 kTwinkles[] = {{267, 231}, {340, 277}, {497, 304}, {698, 226}, {2
 constexpr Vec2 kStars[] = {{380, 144}, {509, 144}, {641, 144}};
 constexpr Colour kTitleGold{255, 215, 0};
 
-ProgressTimer* addEmptyBar(Node* parent, const std::string& file, Vec2 position) {
-    ProgressTimer* bar = parent->add(ProgressTimer::create(file));
-    bar->setPosition(position);
-    return bar;
-}
-
 }  // namespace
 
 Results::Results(Node& scene, const Stage& stage)
@@ -104,7 +98,7 @@ void Results::addStars() {
     for (Vec2 position : kTwinkles) addSprite(results_layer, "VoteView_contest-results_star.png", position);
     for (int i = 0; i < std::ssize(kStars); ++i) {
         addSprite(results_layer, "VoteViewstar_Back.png", kStars[i]);
-        starFills_[i] = addEmptyBar(results_layer, "VoteView_starInner.png", kStars[i]);
+        starFills_[i] = addBar(results_layer, "VoteView_starInner.png", kStars[i]);
     }
 }
 
@@ -112,15 +106,16 @@ void Results::addStars() {
 void Results::addBottomBar() {
     leftOutOfPhotos_.insert(leftOutOfPhotos_.end(),
                             {addSprite(results_layer, "VoteView_progressBack.png", {207, 125}),
-                             addEmptyBar(results_layer, "VoteView_progress_barInner.png", {207, 125}),
+                             addBar(results_layer, "VoteView_progress_barInner.png", {207, 125}),
                              addSprite(results_layer, "Voteview_inner_stageButton.png", {140, 121}),
                              addSprite(results_layer, "Voteview_outer_stageButton.png", {138, 123}),
                              addSprite(results_layer, "Voteview_Empty_outer_stageButton.png", {139, 123})});
 }
 
 void Results::random_position() {
-    for (int slot = 0; int number : randomOf(podium_.orders))
+    for (int slot = 0; int number : randomOf(podium_.orders)) {
         contestants_[number - 1]->setPosition(podium_.slots[slot++]);
+    }
 }
 
 void Results::present() {
@@ -149,25 +144,20 @@ bool Results::cameraHolds(Vec2 point) const {
 void Results::takePhoto() {
     stage_.background->setOpacity(kUsed);
     stage_.background->run(readyAfter(2));
-    audio().play("camera click.mp3");
-    camera_->run(sequence(scaleTo(0.2f, 0.8f), scaleTo(0.1f, 1)));
-    TapSound();
-    if (savePoster()) demoClass::saveToGallry(kCaptureFile);
-    playOneOf(std::array{"GREAT .mp3", "AWESOME .mp3", "PERFECT .mp3"});
+    pressShutter(camera_);
+    RenderTexture photo(My_ScreenSize);
+    expose(photo);
+    sendToGallery(photo);
 }
 
-bool Results::savePoster() {
+void Results::expose(RenderTexture& photo) {
     // At full size wherever it is in its throbbing, or the photograph would have a black border.
     const Vec2 scale = results_layer->scale();
     results_layer->setScale(1);
     for (Node* control : leftOutOfPhotos_) control->setVisible(false);
-
-    RenderTexture photo(My_ScreenSize);
     photo.paint([this](Painter& painter) { painter.draw(results_layer); });
-
     for (Node* control : leftOutOfPhotos_) control->setVisible(true);
     results_layer->setScale(scale);
-    return photo.save(kCaptureFile, RenderTexture::Alpha::Drop);
 }
 
 void Results::close() {

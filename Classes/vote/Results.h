@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/toolkit/Camera.h"
 #include "Classes/vote/Contest.h"
 #include "engine/widgets/ProgressTimer.h"
 
@@ -30,7 +31,7 @@ private:
     void addStars();
     void addBottomBar();
     void Star_Fill();
-    bool savePoster();
+    void expose(RenderTexture& photo);
 
     const Stage& stage_;
     const Podium& podium_;

@@ -26,6 +26,7 @@ VoteView::VoteView() : Level({SceneId::Vote, "Larkmeadow_VoteView"}) {
 
 Stage VoteView::buildStage() {
     const Stage stage{.kind = globals.isDressUp ? Kind::DressUp : Kind::Decoration,
+                      .vote_hint = add(HintAnimation::create(), 100),
                       .particles = add(ParticleSetup::create(), 100),
                       .background = addSprite(this, kBackground, kScreenCentre),
                       .dark_layer = addLayer(this, kInPlace, 0)};
