@@ -67,9 +67,10 @@ items("DressUpPnl_skirt_0%d.png", 140, [shrunk(skirt(), -266, 0.33) for skirt in
       lifts=(26, 26, -14, 6, 8, 0, 10, 0))
 items("DressUpPnl_shirt_0%d.png", 105, [shrunk(hanger(-502) + top(), -432, 0.39) for top in TOPS])
 items("DressUpPnl_glasses_0%d.png", 90, [shrunk(pair(), -40, 0.43) for pair in GLASSES])
-items("DressUpPnl_bag_0%d.png", 110, [shrunk(bag(), 92, 0.53) for bag in BAGS])
+# The second pages stand high: the fourth bag must stay out of sight there, and the fifth shoes clear of the notch.
+items("DressUpPnl_bag_0%d.png", 110, [shrunk(bag(), 92, 0.53) for bag in BAGS], lifts=(0, 0, 0, 3, 0, 0, 0, 0))
 items("DressUpPnl_shose_0%d.png", 100, [shrunk(ankles() + pair(), -66, 0.42) for pair in SHOES],
-      lifts=(-8,) * 8)
+      lifts=(0, 0, 0, 0, -8, 0, 0, 0))
 
 tab(1, shrunk(SWIMSUITS[0](), -372, 0.31))
 tab(2, shrunk(SKIRTS[1](), -282, 0.3))
