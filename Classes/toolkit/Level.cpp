@@ -61,8 +61,11 @@ Menu* Level::addArrows(std::optional<Arrow> previous, std::optional<Arrow> next,
     next_ = next;
     arrows_ = add(Menu::create(), z);
     const auto addArrow = [this](Vec2 position, int tag) {
-        return arrows_->addItem(
+        MenuItem* arrow = arrows_->addItem(
             "level_next_previous.png", position, [this](MenuItem* item) { level_redirect(item); }, tag);
+        // The picture's far end is blank. Where that lies on the canvas, a stray tap on it must not end the level.
+        arrow->setTouchArea(Rect::at({0, 0}, arrow->size() - Vec2{60, 0}));
+        return arrow;
     };
     if (previous) addArrow(previous->position, kPreviousTag)->setScaleX(-1);
     if (next) addArrow(next->position, kNextTag);

@@ -69,7 +69,7 @@ void Menu::followTouch(TouchPhase phase, const Touch& touch) {
 MenuItem* Menu::itemAt(Vec2 point) const {
     for (const auto& child : children()) {
         auto* item = dynamic_cast<MenuItem*>(child.get());
-        if (item && item->isEnabled() && item->isShown() && item->contentBounds().contains(item->fromCanvas(point))) {
+        if (item && item->isEnabled() && item->isShown() && item->touchArea().contains(item->fromCanvas(point))) {
             return item;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
@@ -23,6 +24,9 @@ public:
     void setPressedPicture(const std::string& file);
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
+    /// In the item's own space: the whole picture, unless part of that is padding.
+    Rect touchArea() const { return touchArea_.value_or(contentBounds()); }
+    void setTouchArea(Rect area) { touchArea_ = area; }
 
     void setPressed(bool pressed);
     void activate();
@@ -31,6 +35,7 @@ private:
     TexturePtr normalPicture_;
     TexturePtr pressedPicture_;
     Callback callback_;
+    std::optional<Rect> touchArea_;
     bool enabled_ = true;
     bool pressed_ = false;
 };

@@ -113,8 +113,10 @@ TEST(PoolDecoration, DoneEntersThePoolAndNotAnEarlierOutfit) {
 }
 
 TEST(PoolDecoration, WaysOutFromUnderThePopUp) {
-    for (const auto& [button, scene] :
-         {std::pair{Vec2{970, 720}, "Level_Screen"}, {{334, 715}, "Swiming_Pool_Clening_View"}}) {
+    for (const auto& [button, scene] : {std::pair{Vec2{970, 720}, "Level_Screen"},
+                                        {{334, 715}, "Swiming_Pool_Clening_View"},
+                                        {{976, 634}, "Lunch_Back_View"},
+                                        {kDone, "VoteView"}}) {
         Decoration game(0.5);
         game.tap(button);
         game.wait(2);
@@ -127,6 +129,13 @@ TEST(PoolDecoration, WaysOutFromUnderThePopUp) {
     game.back();
     game.wait(1);
     EXPECT_EQ(game.scene(), "Level_Screen");
+}
+
+TEST(PoolDecoration, ATapThatJustMissesThePagingArrowStaysInTheLevel) {
+    Decoration game;
+    for (const float x : {220, 240, 270}) game.tap({x, kListUp.y});
+    game.wait(2);
+    EXPECT_EQ(game.scene(), "Pool_Decoration");
 }
 
 TEST(PoolDecoration, CanBeCompletedWithOrWithoutAToddlerFirst) {
