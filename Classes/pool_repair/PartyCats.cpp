@@ -131,8 +131,7 @@ void PartyCats::CharSadLookAround3() {
     resetCat(blue_);
     blue_->play("Sad_Left");
     blue_->setTimeScale(1.2f);
-    // One step more takes the tip of its tail off the canvas too.
-    blue_->run(sequence(delay(2), moveTo(0.5f, {-69 - I5_Width, 234}), moveBy(0.15f, {-54, 0})));
+    blue_->run(sequence(delay(2), moveTo(0.5f, {-69 - I5_Width, 234})));
 }
 
 }  // namespace game::pool_repair

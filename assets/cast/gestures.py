@@ -259,6 +259,12 @@ def mope(m, way=None):
         _face_towards(m, {"left": -1, "right": 1}.get(way, 0), way == "down", lambda value: value)
 
 
+def tuck_tail(m):
+    """Draws a low tail in behind the legs."""
+    for bone, turn in (("Tail1", 14), ("Tail2", -14), ("Tail3", -30)):
+        m.turn(bone, {0: 0, 0.3: turn, 1: turn})
+
+
 def rub_eye(m):
     arm(m, "L", {0: "eye", 0.25: (122, 243), 0.5: "eye", 0.75: (122, 243), 1: "eye"})
 

@@ -6,7 +6,7 @@ from .body import LOW_TAIL
 from .cat import COATS
 from .cat_rig import add_sore_eyes, seated_rig, standing_rig
 from .gestures import (blink, cheer, clap, delight, drink, eat, explain, fly, grin, idle, look, look_around, mope,
-                       paws_on_hips, perform, rub_eye, speak, spring, wave_paw, wink)
+                       paws_on_hips, perform, rub_eye, speak, spring, tuck_tail, wave_paw, wink)
 
 look_left, look_right, look_up = (partial(look, way=way) for way in ("left", "right", "up"))
 
@@ -35,7 +35,8 @@ STANDING = [
     (["right_side_looking_happy", "right_side_looking"], 1.5, [look_right, grin]),
     ("Sad", 3.0, [mope, partial(blink, when=2.6, rest="sad")]),
     ("Sad_EB", 2.4, [mope, partial(blink, rest="sad")]),
-    ("Sad_Left", 2.0, [partial(mope, way="left")]),
+    # With its tail in, the cat that slinks off from the broken pool is out of sight where it stops.
+    ("Sad_Left", 2.0, [partial(mope, way="left"), tuck_tail]),
     ("Sad_Right", 2.0, [partial(mope, way="right"), partial(blink, rest="sad_right")]),
     ("Sad_Down", 2.0, [partial(mope, way="down"), rub_eye]),
 ]
