@@ -61,13 +61,17 @@ def screw_base():
 
 
 def drill(turn):
-    """The bit's point at (0, 0), looking left."""
+    """The bit's point at (0, 0), looking left; the grip hangs down and the side handle stands up."""
     twist = stroke([f"M{x + turn * 6} 7l8-14" for x in range(0, 52, 12)], SLATE, 3)
     vents = stroke([f"M{x}-12V4" for x in (150, 159)], darker(ORANGE, 0.3), 3.5)
     whirl = turn and stroke(["M22-17q8 17 0 34", "M38-20q9 20 0 40"], WHITE, 3, 0.9)
     return [flat(polygon([(0, 0), (10, -6), (56, -6), (56, 6), (10, 6)]), SILVER, twist, edge=SLATE), whirl,
+            tube("M62-12V-44", STEEL, 10, edge=SLATE), solid(rect(43, -46, 38, 10, 5), RED, line=3.5),
+            solid(capsule(62, -56, 62, -92, 13, 14), RED,
+                  stroke([f"M46 {y}H78" for y in (-64, -77, -90)], darker(RED, 0.3), 3)),
             solid(rect(104, 24, 18, 24, 6), RED, line=3),
-            solid(polygon([(114, 16), (152, 16), (160, 92), (124, 92)], 8), SLATE, edge=INK),
+            solid(polygon([(114, 16), (152, 16), (160, 92), (124, 92)], 8), ORANGE,
+                  fill(polygon([(140, 16), (160, 16), (168, 92), (148, 92)]), SLATE)),
             solid(rect(104, 84, 70, 30, 10), ORANGE, fill(rect(100, 104, 80, 12), SLATE)),
             solid(polygon([(48, -10), (76, -18), (76, 18), (48, 10)], 5), SLATE,
                   stroke([f"M50 {y + turn * 4}H76" for y in (-10, -2, 6)], STEEL, 2), edge=INK),
@@ -85,7 +89,7 @@ def trowel(loaded):
             loaded and solid(dollop, CEMENT, fill([circle(-10, 4, 2), circle(12, -6, 2.5)], SLATE, 0.5), line=2.5)]
 
 
-centred("poolRepair_woodSaw_icon.png", (250, 140), sticker(at(-40, 36, saw(), scale=0.88, rotate=-6)))
+centred("poolRepair_woodSaw_icon.png", (250, 140), sticker(at(-38, 34, saw(), scale=0.91, rotate=3)))
 # The saw's sprite is turned 20 degrees; its teeth then lie level, along the cut 43 above it.
 centred("poolRepair_woodSaw_tool.png", (350, 280), at(0, 0, sticker(at(-8, -38, saw()), border=3), rotate=-20))
 centred("poolRepair_hammer_tool.png", (300, 270), sticker(at(-16, -58, hammer(), rotate=-30, scale=1.18), border=4))
@@ -100,7 +104,8 @@ for frame in range(3):
 centred("poolRepair_hexagonScrewBase.png", (56, 56), at(1, 4, screw_base()))
 
 for frame in range(2):
-    # Held by its anchor at (221, 115) from the top left, with the bit 110 to the left and 112 above.
-    picture(f"poolRepair_drill_tool_{frame + 1}.png", (260, 640), at(-110, -111, drill(frame), rotate=47),
-            origin=(221, 115))
+    # Held by its anchor at (221, 115) from the top left, with the bit 110 to the left and 112 above. It stands
+    # upright, so that its side handle reaches the hand that points it out.
+    picture(f"poolRepair_drill_tool_{frame + 1}.png", (260, 640),
+            sticker(at(-110, -110, at(0, 0, drill(frame), scale=(1, -1)), rotate=90), border=3), origin=(221, 115))
     centred(f"poolRepair_spatula_tool_0{frame}.png", (200, 200), at(-5, -8, trowel(frame), rotate=45))
