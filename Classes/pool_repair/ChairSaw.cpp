@@ -7,7 +7,7 @@ namespace {
 
 constexpr Vec2 kIconPlace{669, 272};
 constexpr Vec2 kSawPlace{465, 395};
-constexpr Vec2 kCutPoint{488, 438};
+constexpr float kTeethY = 438;
 constexpr float kLeftmostFinger = 376;
 constexpr float kRightmostFinger = 500;
 constexpr int kHalfwayStroke = 4;
@@ -16,11 +16,11 @@ constexpr std::array kEncouragement = {"GREAT GOING .mp3", "11.CUT IT PROPERLY.m
 
 }  // namespace
 
-ChairSaw::ChairSaw(RepairLayer& repair, std::function<void()> onCutThrough)
+ChairSaw::ChairSaw(RepairLayer& repair, const Sprite* cutMark, std::function<void()> onCutThrough)
     : RepairPart(repair),
       icon_(addSprite(popup(), "poolRepair_woodSaw_icon.png", kIconPlace)),
       saw_(addHiddenSprite(popup(), "poolRepair_woodSaw_tool.png", kSawPlace, 1)),
-      cutMark_(addProbe(popup(), kCutPoint)),
+      cutMark_(cutMark),
       probes_{addProbe(popup(), kParked), addProbe(popup(), kParked)},
       sawingHand_(addHiddenSprite(popup(), "Tovrane Hand.png", {478, 419}, 10)),
       onCutThrough_(std::move(onCutThrough)) {
@@ -86,8 +86,8 @@ void ChairSaw::work(float fingerX) {
     }
     addParticles(layer(), "my_Cutting.plist", cutMark_->position(), 10)->removeWhenFinished();
 
-    probes_[0]->setPosition({fingerX + 110, kCutPoint.y});
-    probes_[1]->setPosition({fingerX + 70, kCutPoint.y});
+    probes_[0]->setPosition({fingerX + 110, kTeethY});
+    probes_[1]->setPosition({fingerX + 70, kTeethY});
     if (probes_[strokes_ % 2]->meets(cutMark_)) {
         ++strokes_;
         Leg_Cut();

@@ -7,7 +7,7 @@ namespace game::pool_repair {
 /// The chair's first step: the saw is dragged to the broken leg, and worked to and fro until it is through.
 class ChairSaw : public RepairPart {
 public:
-    ChairSaw(RepairLayer& repair, std::function<void()> onCutThrough);
+    ChairSaw(RepairLayer& repair, const Sprite* cutMark, std::function<void()> onCutThrough);
 
     /// True if the touch took the icon or the saw.
     bool take(Vec2 point);
@@ -27,7 +27,7 @@ private:
 
     Sprite* icon_;
     Sprite* saw_;
-    Sprite* cutMark_;
+    const Sprite* cutMark_;
     /// They ride along the blade, and must pass the mark in turn.
     std::array<Sprite*, 2> probes_;
     Sprite* sawingHand_;

@@ -1,5 +1,7 @@
 #include "Classes/pool_repair/Chair_Repairing.h"
 
+#include "engine/scene/Director.h"
+
 namespace game::pool_repair {
 namespace {
 
@@ -31,16 +33,20 @@ Chair_Repairing::Chair_Repairing()
                    .closeSoundWait = 0.4f}),
       brokenLeg_(addChair(popup())),
       fixedLeg_(addHiddenSprite(popup(), "poolRepair_leg_fixed1.png", kLegOnChair)),
-      saw_(*this, [this] { dropBrokenLeg(); }),
+      mark_(addProbe(popup(), {488, 438})),
+      saw_(*this, mark_, [this] { dropBrokenLeg(); }),
       newLeg_(addSprite(popup(), "poolRepair_leg_fixed2.png", {1198, 417})),
       nail_(addSprite(popup(), "poolRepair_nail01.png", {1300, 545})),
-      hammer_(addSprite(popup(), "poolRepair_hammer_tool.png", {2000, 417})),
-      joint_(addProbe(popup(), kJoint)) {
+      hammer_(addSprite(popup(), "poolRepair_hammer_tool.png", {2000, 417})) {
     hammer_->setScale(kHammerScale);
 }
 
 void Chair_Repairing::Random_Appriciation() {
     playOneOf(kChairPraise);
+}
+
+void Chair_Repairing::Close_Popup() {
+    director().pop();
 }
 
 void Chair_Repairing::press(Vec2 point) {
@@ -91,7 +97,7 @@ void Chair_Repairing::pickUp(Sprite* thing, State state, Vec2 target) {
 
 bool Chair_Repairing::carry(Sprite* thing, Vec2 position) {
     thing->setPosition(position);
-    if (!thing->meets(joint_)) return false;
+    if (!thing->meets(mark_)) return false;
     hideRings();
     return true;
 }
@@ -104,6 +110,7 @@ void Chair_Repairing::putBack(Sprite* thing, Vec2 place, State state) {
 
 void Chair_Repairing::dropBrokenLeg() {
     constexpr Vec2 kStump{519, 507};
+    mark_->setPosition(kJoint);
     praiseAfter(1.3f);
     bursts()->ResetParticle(Burst::Tool, kStump, 1.5f);
     moreBursts()->MyParticle(Burst::Tool, kStump, 0.5f);

@@ -13,6 +13,7 @@ public:
     static ScenePtr scene() { return Scene::holding<Chair_Repairing>("Chair_Repairing"); }
 
     void Random_Appriciation() override;
+    void Close_Popup() override;
 
 private:
     enum class State { Idle, LegInHand, NailInHand, HammerWaiting, HammerInHand, HammerOnNail };
@@ -38,12 +39,12 @@ private:
 
     Sprite* brokenLeg_;
     Sprite* fixedLeg_;
+    /// What every drag aims at: the cut, and then the joint, where the leg, the nail and the hammer all go.
+    Sprite* mark_;
     ChairSaw saw_;
     Sprite* newLeg_;
     Sprite* nail_;
     Sprite* hammer_;
-    /// Where the leg, the nail and the hammer all go.
-    Sprite* joint_;
     State state_ = State::Idle;
     int blows_ = 0;
     bool mayStrike_ = true;

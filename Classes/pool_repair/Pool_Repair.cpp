@@ -13,7 +13,10 @@ const Route kRoute{SceneId::PoolRepair, Pool_Repair::scene};
 
 constexpr int kRepairLayerTag = 121212;
 constexpr Vec2 kHosePlace{979 + I5_Width, 319};
-constexpr std::array kPoolIsReady = {"THE SWIMMING POOL IS ALL OK NOW .mp3", "WOW IT'S PERFECTLY OK NOW .mp3"};
+
+void announcePoolIsReady() {
+    playOneOf(std::array{"THE SWIMMING POOL IS ALL OK NOW .mp3", "WOW IT'S PERFECTLY OK NOW .mp3"});
+}
 
 void setCloseFlags(bool closed) {
     globals.isSpeakerClose = globals.isChairClose = globals.isTilesClose = closed;
@@ -59,7 +62,7 @@ void Pool_Repair::touchBegan(Vec2 point) {
         if (job.state == Repair::Broken && job.target->holds(point)) return choose(job);
     }
     if (hosePanel_->holds(point) && !hoseIsUsed_) return turnOnHose();
-    if (globals.isSpeakerDone == Repair::TakenOver && pool_.speaker()->holds(point)) toggleMusic();
+    if (globals.isSpeakerDone == Repair::TakenOver && pool_.speaker()->holds(point)) music_.tap();
 }
 
 void Pool_Repair::backKey() {
@@ -149,20 +152,6 @@ void Pool_Repair::takeOverRepairs() {
     }
 }
 
-void Pool_Repair::toggleMusic() {
-    if (music_ == Music::SwitchingOn || !musicToggle_.take(0.3f)) return;
-    const bool switchingOn = music_ == Music::Off;
-    pool_.setSpeakerPlaying(switchingOn);
-    if (switchingOn) {
-        music_ = Music::SwitchingOn;
-        after(1.5f, &Pool_Repair::speaker_sound1_method);
-        playPartyMusic();
-    } else {
-        after(1.5f, &Pool_Repair::speaker_sound2_method);
-        playGentleMusic();
-    }
-}
-
 void Pool_Repair::turnOnHose() {
     TapButtonSound();
     hoseIsUsed_ = true;
@@ -194,13 +183,9 @@ void Pool_Repair::phase_complete() {
     particle1->setVisible(false);
     hosePanel_->run(moveTo(0.5f, {9370, 319}));
     bursts_->ResetParticle(Burst::Phase, kScreenCentre, 0.1f);
-    // The burst stops every sound, so the line comes just after it.
-    after(0.12f, &Pool_Repair::announcePoolIsReady);
+    // The burst stops every sound. On the burst's own timers, the line comes after it however long the frame is.
+    bursts_->after(0.1f, announcePoolIsReady);
     after(3.0f, &Pool_Repair::Replace_Level);
-}
-
-void Pool_Repair::announcePoolIsReady() {
-    playOneOf(kPoolIsReady);
 }
 
 }  // namespace game::pool_repair

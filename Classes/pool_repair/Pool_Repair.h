@@ -3,6 +3,7 @@
 #include "Classes/pool_repair/PartyCats.h"
 #include "Classes/pool_repair/PoolScenery.h"
 #include "Classes/toolkit/Level.h"
+#include "Classes/toolkit/SpeakerSwitch.h"
 
 namespace game::pool_repair {
 
@@ -28,8 +29,6 @@ private:
         Step<PoolScenery> mend;
     };
 
-    enum class Music { Off, SwitchingOn, Party };
-
     void touchBegan(Vec2 point) override;
     void backKey() override;
     void level_redirect(MenuItem* arrow) override;
@@ -49,14 +48,9 @@ private:
     Node* openLayer() const;
     void takeOverRepairs();
 
-    void toggleMusic();
-    void speaker_sound1_method() { music_ = Music::Party; }
-    void speaker_sound2_method() { music_ = Music::Off; }
-
     void turnOnHose();
     void Pool_FullEffect();
     void phase_complete();
-    void announcePoolIsReady();
 
     ParticleSetup* bursts_;
     PoolScenery pool_{*this};
@@ -68,8 +62,7 @@ private:
     Particles* particle1;
     bool hoseIsUsed_ = false;
     SoundChannel pouring_;
-    Music music_ = Music::Off;
-    Spacer musicToggle_{*this};
+    SpeakerSwitch music_{*this, [this](bool dancing) { pool_.setSpeakerPlaying(dancing); }};
 };
 
 }  // namespace game::pool_repair

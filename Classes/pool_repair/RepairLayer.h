@@ -19,7 +19,8 @@ void parkTrail(Particles* trail);
 /// What the three repairs share: a pop-up over the hub, its hints and bursts, and the two ways in which it closes.
 class RepairLayer : public Layer {
 public:
-    void Close_Popup();
+    /// For a repair that was pushed as a scene of its own.
+    virtual void Close_Popup();
 
     /// Holds the repair's pictures, and shrinks away with them.
     Node* popup() const { return popup_; }

@@ -72,7 +72,6 @@ void Screwdriver::pickUp() {
     state_ = State::InHand;
     TapButtonSound();
     tool_->stopActions();
-    tool_->setScale(1);
     tool_->setRotation(kUpright);
     repair().hand()->HideHint();
     for (int corner = 0; corner < kScrewCount; ++corner) repair().showRing(corner, kCorners[corner].base);
@@ -125,7 +124,6 @@ void Screwdriver::turn() {
     isTurning_ = true;
     TapButtonSound();
     tapMark_->setVisible(false);
-    cancel(&Screwdriver::RubIndication_Manage);
     sound_.playLooped("screwdriver.mp3");
     after(0.7f, &Screwdriver::Reset_Sound);
 

@@ -31,6 +31,8 @@ public:
     void press(Vec2 point);
     void move(Vec2 finger);
     void release();
+    bool isAtScrews() const { return state_ == State::AtScrews; }
+    void putAway() { tool_->setVisible(false); }
 
 private:
     enum class State { OffStage, Waiting, InHand, AtScrews };

@@ -53,6 +53,8 @@ void Speaker_Repairing::touchMoved(Vec2 point) {
     wires_.move(point);
     if (screwInHand_) carryScrew(point);
     tightener_.move(point);
+    // It lies just off the canvas, and would come back into view as the pop-up shrinks.
+    if (tightener_.isAtScrews()) unscrewer_.putAway();
 }
 
 void Speaker_Repairing::touchEnded(Vec2 /*point*/) {

@@ -141,8 +141,6 @@ void Tiles_Repairing::pickUp(Sprite* tool, State state) {
     state_ = state;
     TapButtonSound();
     tool->stopActions();
-    // The probe is placed for a tool of full size.
-    tool->setScale(1);
     hand()->HideHint();
     if (cellsDone_ > 0) return;
     showRing(0, {598, 497});

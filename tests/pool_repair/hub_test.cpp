@@ -7,6 +7,7 @@ constexpr Vec2 kHome{970, 720};
 constexpr Vec2 kNext{995, 634};
 constexpr Vec2 kPrevious{35, 720};
 constexpr Vec2 kHose{960, 319};
+constexpr std::array kClosingLines{"THE SWIMMING POOL IS ALL OK NOW .mp3", "WOW IT'S PERFECTLY OK NOW .mp3"};
 
 TEST(RepairHub, NothingCanBeOpenedUntilThePartyHasBrokenIt) {
     GameIn game(SceneId::PoolRepair);
@@ -17,6 +18,7 @@ TEST(RepairHub, NothingCanBeOpenedUntilThePartyHasBrokenIt) {
 
     game.wait(1.5);
     EXPECT_THAT(game.inView(kRing), SizeIs(3));
+    EXPECT_THAT(game.inView("Cat_Character_*"), IsEmpty()) << "not even a tail is left";
     game.tap(kChair);
     EXPECT_EQ(game.timesHeard("tap button.mp3"), 1);
 }
@@ -48,11 +50,30 @@ TEST(RepairHub, TheHoseWorksOnceAndTheClosingLineIsHeardOut) {
     EXPECT_NEAR(game.now() - start, 7, 0.1);
     EXPECT_EQ(game.timesHeard("water pour in pool.mp3"), 1);
     int heard = 0;
-    for (const char* line : {"THE SWIMMING POOL IS ALL OK NOW .mp3", "WOW IT'S PERFECTLY OK NOW .mp3"}) {
+    for (const char* line : kClosingLines) {
         heard += game.timesHeard(line);
         EXPECT_EQ(game.timesStopped(line), 0);
     }
     EXPECT_EQ(heard, 1);
+}
+
+TEST(RepairHub, AHoseCaughtSlidingInStillLiesAtItsJet) {
+    BrokenPool game;
+    game.playUntilInView("poolRepair_hose_panel.png");
+    ASSERT_GT(game.see("poolRepair_hose_panel.png")->position.x, 1030);
+    game.tap({1023, kHose.y});
+    game.wait(0.3);
+    EXPECT_THAT(game.see("poolRepair_hose_tool.png").value().position, IsNear(Vec2{1023, 319}, 1));
+}
+
+TEST(RepairHub, TheClosingLineOutlivesTheBurstOnASlowDeviceToo) {
+    BrokenPool game;
+    game.playUntil([&] { return game.timesHeard("water pour in pool.mp3") > 0; });
+    while (game.timesStopped("water pour in pool.mp3") == 0) game.wait(kFrameSeconds);
+    for (int frame = 0; frame < 5; ++frame) director().update(0.07);
+
+    EXPECT_EQ(game.timesHeard(kClosingLines[0]) + game.timesHeard(kClosingLines[1]), 1);
+    for (const char* line : kClosingLines) EXPECT_EQ(game.timesStopped(line), 0);
 }
 
 TEST(RepairHub, TheMendedSpeakerSwitchesTheMusic) {
@@ -112,10 +133,13 @@ TEST(RepairHub, HomeAndBackKeyLeadToTheLevelScreenAndTheNextVisitStartsBroken) {
 }
 
 TEST(RepairHub, TheArrowsChooseItsNeighboursFromTheFirstFrame) {
-    for (const auto& [arrow, chainNumber] : {std::pair{kNext, 6}, {kPrevious, 4}}) {
+    for (const auto& [arrow, chainNumber, scene] :
+         {std::tuple{kNext, 6, "Swiming_Pool_Clening_View"}, {kPrevious, 4, "smoothy"}}) {
         GameIn game(SceneId::PoolRepair);
         game.tap(arrow);
         EXPECT_EQ(globals.isSelectedLevel, chainNumber);
+        game.wait(1.5);
+        EXPECT_EQ(game.scene(), scene);
     }
 }
 
