@@ -38,6 +38,7 @@ ParticleEffect ParticleEffect::parse(std::string_view propertyList) {
     effect.direction = pairOf<Range>(file["direction"]);
     effect.rotation = pairOf<Range>(file["rotation"]);
     effect.spin = pairOf<Range>(file["spin"]);
+    if (const Property* offset = file.find("offset")) effect.offset = pairOf<Vec2>(*offset);
     effect.area = pairOf<Vec2>(file["area"]);
     effect.gravity = pairOf<Vec2>(file["gravity"]);
     effect.drag = within(file["drag"], 0, kLargestNumber);

@@ -27,6 +27,7 @@ struct ParticleEffect {
     float rate = 0;
     Range life, startSize, speed, direction, rotation, spin;
     std::optional<Range> endSize;
+    Vec2 offset;
     Vec2 area;
     Vec2 gravity;
     float drag = 0;

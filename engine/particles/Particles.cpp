@@ -62,7 +62,8 @@ Particles::Particle Particles::newParticle(const Transform& emitter) {
     const ParticleEffect& effect = *effect_;
     const float heading = radians(pick(effect.direction));
     const float size = pick(effect.startSize);
-    return {.position = emitter({pick({-effect.area.x, effect.area.x}), pick({-effect.area.y, effect.area.y})}),
+    const Vec2 scatter{pick({-effect.area.x, effect.area.x}), pick({-effect.area.y, effect.area.y})};
+    return {.position = emitter(effect.offset + scatter),
             .velocity = emitter.direction(Vec2{std::cos(heading), std::sin(heading)} * pick(effect.speed)),
             .age = 0,
             .life = pick(effect.life),
