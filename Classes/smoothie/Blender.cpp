@@ -53,7 +53,6 @@ Blender::Blender(Node& layer) : ScenePart(layer), blender_layer(layer.add(Layer:
     lid = addSprite(blender_layer, "smoothi_blender_cover_shalf.png", {739, 155}, 2);
     smoothie_spill = addParticles(blender_layer, "Z_soyMilkSpilling.plist", {745, 260}, 2);
     smoothie_spill->stop();
-    smoothie_spill->setVisible(false);
 }
 
 void Blender::buildJug() {

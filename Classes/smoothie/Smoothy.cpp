@@ -15,8 +15,9 @@ smoothy::smoothy() : Level({SceneId::Smoothie, "Larkmeadow_SmoothyView"}) {
     enableTouch();
     addHomeButton(100);
     progress_.frame->setScale(0.8f);
-    // The button is at one end of the arrow's picture, and must stay clear of the progress badge.
-    addArrows(Arrow{SceneId::Trip, {184 - I5_Width, 720}}, Arrow{SceneId::PoolRepair, {972 + I5_Width, 634}}, 50);
+    addArrows(Arrow{SceneId::Trip, {240 - I5_Width, 720}}, Arrow{SceneId::PoolRepair, {972 + I5_Width, 634}}, 50);
+    // The button is at one end of the arrow's picture. Placed by its middle, it would cover the progress badge.
+    arrows()->childWithTag(kPreviousTag)->setAnchor({0.2f, 0.5f});
     set_charcter();
 }
 
