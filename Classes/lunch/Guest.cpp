@@ -7,8 +7,7 @@ namespace game::lunch {
 namespace {
 
 constexpr float kUndressSeconds = 0.3f;
-constexpr int kBubbleZ = 3;
-constexpr int kRaisedBubbleZ = 6;
+constexpr Vec2 kCloudSize{132, 176};
 
 Sprite* addGarment(Skeleton* rig, const char* file, const char* bone, Vec2 offset, Vec2 scale, bool turnsWithBone) {
     BoneSprite* garment = BoneSprite::create(file, rig);
@@ -52,9 +51,10 @@ Guest::Guest(Node& layer, int number, const ProgressBadge& progress)
 void Guest::addBubbles() {
     const auto [first, second] = seat().bubblePulse;
     for (int number = 1; Sprite * &popup : request_popup) {
-        popup = addHiddenSprite(layer(), numbered("lunchback_popup%d.png", number++), seat().bubble, kBubbleZ);
+        popup = addHiddenSprite(layer(), numbered("lunchback_popup%d.png", number++), seat().bubble, 3);
         popup->run(forever(scaleTo(first.seconds, first.scale), scaleTo(second.seconds, second.scale)));
     }
+    moveBubbles({seat().bubble});
 }
 
 Posture Guest::posture() const {
@@ -107,15 +107,14 @@ void Guest::hideBubbles() {
     for (Sprite* popup : request_popup) popup->setVisible(false);
 }
 
-void Guest::moveBubbles(Vec2 position, float rotation) {
+void Guest::moveBubbles(const BubblePlace& place) {
     for (Sprite* popup : request_popup) {
-        popup->setPosition(position);
-        popup->setRotation(rotation);
+        popup->setPosition(place.position);
+        popup->setRotation(place.rotation);
+        if (const auto& picture = popup->texture()) {
+            popup->setRegion(place.hangsLeft ? picture->bounds() : Rect::at({}, kCloudSize));
+        }
     }
-}
-
-void Guest::raiseBubbles(bool raised) {
-    for (Sprite* popup : request_popup) popup->setZ(raised ? kRaisedBubbleZ : kBubbleZ);
 }
 
 void Guest::wearTowel() {

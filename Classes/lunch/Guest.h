@@ -6,6 +6,14 @@
 
 namespace game::lunch {
 
+/// Where a cat's bubbles float.
+struct BubblePlace {
+    Vec2 position;
+    float rotation = 0;
+    /// A bubble's picture has a clear margin on its right. Shown with it, the cloud hangs to the left of `position`.
+    bool hangsLeft = false;
+};
+
 /// One cat: its two rigs, what it can wear, and the bubble with its request. Once it has arrived, exactly one of the
 /// rigs is visible.
 class Guest final : public ScenePart {
@@ -29,9 +37,7 @@ public:
     void hideRequest() { hideBubble(cat_request); }
     void hideBubble(Request which) { bubble(which)->setVisible(false); }
     void hideBubbles();
-    void moveBubbles(Vec2 position, float rotation = 0);
-    /// The bubble of a cat in the pool floats in front of the chairs, where its neighbour would hide it.
-    void raiseBubbles(bool raised);
+    void moveBubbles(const BubblePlace& place);
 
     /// A standing cat's towel is hung on its chair.
     void wearTowel();

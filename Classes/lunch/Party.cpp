@@ -39,15 +39,13 @@ void sayGreatTime() {
 
 }  // namespace
 
-Party::Party(Terrace& terrace)
-    : ScenePart(terrace.level),
-      terrace_(terrace),
-      progress_(ProgressBadge::loose(layer(), {514, 700}, {512, 702}, {514, 700}, 3)) {
+Party::Party(Terrace& terrace) : ScenePart(terrace.level), terrace_(terrace) {
     for (int number = 1; number <= kCatCount; ++number) {
         Guest& guest = cats_.emplace_back(*layer(), number, progress_);
         const Request first = anyRequest();
         guest.cat_request = first == Chair ? Juice : first;
     }
+    progress_ = ProgressBadge::loose(layer(), {514, 700}, {512, 702}, {514, 700}, 3);
     PrintAllAnimation(cat(3).seated_rig);
     cat(4).walkIn();
 }

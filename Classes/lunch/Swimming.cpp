@@ -181,9 +181,9 @@ void Swimming::standUp(int number) {
 
     cat.showRequest();
     cat.hideBubble(Request::Swim);
-    cat.raiseBubbles(true);
-    cat.moveBubbles(outing.bubbleInPool, number == 1 ? kCat1BubbleTilt : 0);
-    if (number == 2 && party_.cat(1).posture() == Posture::Standing) party_.cat(1).moveBubbles({620, 550});
+    // To the left is over its own head, and clear of the neighbour's face.
+    cat.moveBubbles({outing.bubbleInPool, number == 1 ? kCat1BubbleTilt : 0, /*hangsLeft=*/true});
+    if (number == 2 && party_.cat(1).posture() == Posture::Standing) party_.cat(1).moveBubbles({{620, 550}});
 }
 
 void Swimming::putBack(Guest& cat) {
@@ -203,7 +203,7 @@ void Swimming::dropOnChair(Guest& cat) {
     const Outing& outing = outingOf(cat);
     if (cat.number() == 1) {
         cat.showRequest();
-        cat.moveBubbles(cat.seat().bubble);
+        cat.moveBubbles({cat.seat().bubble});
     }
     if (cat.cat_request == Request::Chair) {
         cat.hideRequest();
@@ -214,6 +214,8 @@ void Swimming::dropOnChair(Guest& cat) {
 
     cat.seated_rig->clearTracks();
     cat.seated_rig->resetPose();
+    // Its next routine may be fifteen seconds away.
+    cat.seated_rig->loop("Idle");
     cat.seated_rig->run(moveTo(outing.seatedToChair.seconds, outing.seatedToChair.to));
     cat.standing_rig->run(moveTo(outing.standingToChair.seconds, outing.standingToChair.to));
     switch (cat.number()) {
@@ -237,13 +239,12 @@ void Swimming::sitDown(int number) {
     // Cat 1's bubble was seen to as it was dropped.
     if (number != 1) {
         cat.showRequest();
-        cat.moveBubbles(number == 4 ? Vec2{910, 640} : cat.seat().bubble);
+        cat.moveBubbles({number == 4 ? Vec2{910, 640} : cat.seat().bubble});
     }
     cat.hideBubble(Request::Chair);
-    cat.raiseBubbles(false);
 
     if (number == 2 && party_.cat(1).posture() == Posture::Standing) {
-        party_.cat(1).moveBubbles({290, 590}, kCat1BubbleTilt);
+        party_.cat(1).moveBubbles({{290, 590}, kCat1BubbleTilt});
     }
     if (number == 4) {
         cat.seated_rig->setPosition(cat.seat().home);

@@ -240,6 +240,14 @@ def drink(m):
     ears(m, lambda side: pulse(5 * side, 5))
 
 
+def lean(m, reach):
+    """Brings its mouth `reach` to the right, for as long as a drink lasts. Best up to about 90."""
+    for bone, degrees in (("Chest", 0.17), ("Head", -0.03)):
+        m.turn(bone, held(degrees * reach, 0.26, 0.86))
+    for bone, share in (("Hips", 0.12), ("Head", 0.14), ("Features", 0.14)):
+        m.move(bone, x=held(share * reach, 0.26, 0.86))
+
+
 def mope(m, way=None):
     """Sad from start to end, looking ahead or "left", "right" or "down". The body keeps still."""
     gaze = f"sad_{way}" if way else "sad"

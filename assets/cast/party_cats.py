@@ -5,8 +5,8 @@ from functools import partial
 from .body import LOW_TAIL
 from .cat import COATS
 from .cat_rig import add_sore_eyes, seated_rig, standing_rig
-from .gestures import (blink, cheer, clap, delight, drink, eat, explain, fly, grin, idle, look, look_around, mope,
-                       paws_on_hips, perform, rub_eye, speak, spring, tuck_tail, wave_paw, wink)
+from .gestures import (blink, cheer, clap, delight, drink, eat, explain, fly, grin, idle, lean, look, look_around,
+                       mope, paws_on_hips, perform, rub_eye, speak, spring, tuck_tail, wave_paw, wink)
 
 look_left, look_right, look_up = (partial(look, way=way) for way in ("left", "right", "up"))
 
@@ -20,9 +20,9 @@ SHARED = [
     ("Speaking_EB", 1.6, [speak, blink]),
     ("Happy", 1.0, [cheer]),
     ("Eating", 2.0, [eat]),
-    ("Drinking", 2.4, [drink]),
 ]
 STANDING = [
+    ("Drinking", 2.4, [drink]),
     ("Idle_EB_Eb", 2.4, [idle, blink, partial(blink, when=0.7)]),
     ("Bum_Hand_Idle_Eb", 1.5, [paws_on_hips, blink]),
     ("idel_happy", 1.2, [delight]),
@@ -50,9 +50,10 @@ SEATED = [
     ("Jump_Step_2", 0.6, [fly]),
 ]
 
-# Each seated cat's file, and its mouth's place from the skeleton's origin: the lunch break brings the food there.
-SEATS = [("Sitting_Character_1_Brown", 88, 430), ("Sitting_Character_2_White", 98, 455),
-         ("Sitting_Character_3_Black", 84, 472), ("Sitting_Cat_Character_4_Blue", 86, 500)]
+# Each seated cat's file; its mouth's place from the skeleton's origin, where the lunch break brings the food; and how
+# much further right it finds the straw.
+SEATS = [("Sitting_Character_1_Brown", 88, 430, 28), ("Sitting_Character_2_White", 98, 455, 90),
+         ("Sitting_Character_3_Black", 84, 472, 22), ("Sitting_Cat_Character_4_Blue", 86, 500, 90)]
 MOUTH_HEIGHT = 549
 
 
@@ -62,8 +63,9 @@ def save(rig, name, motions):
     rig.save(name)
 
 
-for number, (coat, (seated_name, mouth_x, mouth_y)) in enumerate(zip(COATS, SEATS), 1):
+for number, (coat, (seated_name, mouth_x, mouth_y, to_straw)) in enumerate(zip(COATS, SEATS), 1):
     standing = standing_rig(coat, tail=LOW_TAIL)
     add_sore_eyes(standing)
     save(standing, f"Cat_Character_{number}_{coat.name}", SHARED + STANDING)
-    save(seated_rig(coat, (-mouth_x, mouth_y - MOUTH_HEIGHT), resolution=0.6), seated_name, SHARED + SEATED)
+    seated = seated_rig(coat, (-mouth_x, mouth_y - MOUTH_HEIGHT), resolution=0.6)
+    save(seated, seated_name, SHARED + SEATED + [("Drinking", 2.4, [drink, partial(lean, reach=to_straw)])])

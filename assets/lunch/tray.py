@@ -8,6 +8,10 @@ from assets.lunch import furniture
 from assets.lunch.refreshments import TOWEL, burger, cap, fringe, juice, part, sun_cream, towel, towel_hem
 
 TOOL_SIZE = (70, 85)
+# The white cat takes the sun cream a little to her right, which this box reaches from her chest.
+SUN_CREAM_SIZE = (116, 85)
+# The cloud is at the left end. The game shows the clear rest to hang it over a cat in the pool.
+WISH_SIZE, CLOUD_CENTRE = (322, 176), (66, 88)
 # Each thing, the height at which it rests, and the colour of its mat.
 TOOLS = [(burger, 640, MINT), (juice, 524, SKY), (towel, 426, YELLOW), (sun_cream, 337, LILAC), (cap, 228, LIME),
          (furniture.small_parasol, 138, AQUA)]
@@ -47,18 +51,19 @@ def swimmer():
                 at(0, -10, head(BROWN_CAT, eyes="happy", mouth="laugh"), scale=0.19))
 
 
-def wish(*thing):
+def wish(number, thing):
     """The cloud rides high in the picture, clear of the cats' ears, and trails down to the left."""
     puffs = [flat(circle(x, y, r), WHITE, edge=BUBBLE_EDGE) for x, y, r in ((-44, 32, 8), (-54, 47, 5))]
-    return join(puffs, at(0, -27, thought_bubble(128, 118, thing, tail=None)))
+    picture(f"lunchback_popup{number}.png", WISH_SIZE, puffs, at(0, -27, thought_bubble(128, 118, thing, tail=None)),
+            origin=CLOUD_CENTRE)
 
 
 centred("lunchback_panel.png", (160, 710), tray())
 for number, (draw, _, _) in enumerate(TOOLS, 1):
-    centred(f"lunchback_panel_item_{number}.png", TOOL_SIZE, draw())
-    centred(f"lunchback_popup{number}.png", (132, 176), wish(at(0, 0, draw(), scale=1.06)))
-centred("lunchback_popup7.png", (132, 176), wish(at(0, 0, swimmer(), scale=1.08)))
-centred("lunchback_popup8.png", (132, 176), wish(at(8, -9, furniture.lounger(shadow=False), scale=0.36)))
+    centred(f"lunchback_panel_item_{number}.png", SUN_CREAM_SIZE if draw is sun_cream else TOOL_SIZE, draw())
+    wish(number, at(0, 0, draw(), scale=1.06))
+wish(7, at(0, 0, swimmer(), scale=1.08))
+wish(8, at(8, -9, furniture.lounger(shadow=False), scale=0.36))
 
 # The first glass is also the one that waits on the tray.
 centred("lunchback_glass1.png", TOOL_SIZE, juice())
@@ -72,6 +77,8 @@ particles("EatingParticle.plist",
           flat(polygon([(-22, -12), (4, -24), (24, -2), (12, 22), (-16, 18)], 8), WHITE, line=5),
           count=26, duration=1.3, life=(0.5, 0.8), size=(12, 24), speed=(110, 260), direction=(10, 170), area=(16, 4),
           gravity=(0, -900), spin=(-300, 300), colours=[GOLD, WOOD, SAND, LIME])
+# Its emitter is above and left of the nozzle, and squeezed to 0.4 of its width.
 particles("GunSparyParticle.plist", solid(circle(0, 0, 26), WHITE, line=5, edge=GOLD, shade=0.6),
           count=46, duration=0.5, life=(0.5, 0.8), size=(5, 10), end_size=(14, 28), speed=(240, 460),
-          direction=(200, 232), area=(6, 8), gravity=(0, -170), drag=1.2, colours=[WHITE, WHITE, "#fff6b8"])
+          direction=(200, 232), offset=(83, -10), area=(6, 4), gravity=(0, -170), drag=1.2,
+          colours=[WHITE, WHITE, "#fff6b8"])

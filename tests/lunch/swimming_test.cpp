@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "lunch/LunchTest.h"
 
 namespace test {
@@ -26,6 +24,7 @@ TEST(LunchSwimming, EachCatJumpsInStandsUpAndCanBeSeatedAgainAtOnce) {
         game.carryToChair(number);
         game.wait(1.5);
         expectOnItsChair(game.cat(number));
+        EXPECT_TRUE(game.cat(number).seated_rig->currentAnimation(1)) << "it sits frozen";
         EXPECT_EQ(game.newRequests(), 1);
     }
 }
@@ -48,16 +47,19 @@ TEST(LunchSwimming, AWishForTheChairIsMetOnlyThere) {
     EXPECT_EQ(game.newRequests(), 1);
 }
 
-TEST(LunchSwimming, ABubbleOverThePoolIsNotHiddenByTheNeighbour) {
+TEST(LunchSwimming, ABubbleHangsOverItsCatInThePoolAndAgainOnTheChair) {
     Lunch game(3);
     game.wish(3, Request::Cap);
     game.wish(4, Request::Food);
     game.sendSwimming(3);
     game.wait(2);
-    const auto drawn = game.inView("*");
-    EXPECT_GT(std::ranges::find(drawn, "lunchback_popup5.png", &Sight::name),
-              std::ranges::find(drawn, "Sitting_Character_1_Brown.json", &Sight::name));
-    EXPECT_TRUE(game.see("lunchback_popup5.png"));
+    // The cloud is at the left end of the box.
+    EXPECT_EQ(game.see("lunchback_popup5.png")->position, Vec2(790, 550));
+    EXPECT_LT(game.see("lunchback_popup5.png")->box.min.x, kPoolPlaces[2] - 20);
+
+    game.carryToChair(3);
+    game.wait(0.3);
+    EXPECT_NEAR(game.see("lunchback_popup5.png")->box.min.x, 705, 7);
 }
 
 TEST(LunchSwimming, DuringAJumpTheCatCannotBeCaughtAndNobodyIsServed) {

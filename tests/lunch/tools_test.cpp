@@ -92,6 +92,13 @@ TEST(LunchSunCream, KeepsItsCatStillUntilTheSecondTapWhichPleasesEveryCatThatAsk
     EXPECT_TRUE(game.cat(4).cat_out_of_chair);
 }
 
+TEST(LunchSunCream, ReachesTheWhiteCatWithTheFingerOnHerChest) {
+    Lunch game(1);
+    game.drag(Lunch::onPanel(Request::SunCream), kSeatedChests[1] - Vec2{10, 20}, 0.5);
+    EXPECT_TRUE(game.cat(2).cat_locked);
+    EXPECT_FALSE(game.cat(1).cat_locked);
+}
+
 TEST(LunchSunCream, CaughtAsItSlidesInStaysWithTheCatItIsBroughtTo) {
     GameIn game(SceneId::Lunch);
     game.wait(2.5);
