@@ -40,7 +40,7 @@ public:
     void update(double seconds);
     void draw();
     /// Gets pictures ready for later frames. For the moment after a frame has been drawn.
-    void loadAhead() { textures_.decodeAhead(); }
+    void loadAhead() { textures_.tend(); }
     void pause();
     void resume();
     /// The GL context is a new one: everything that lived in the old one is made again.

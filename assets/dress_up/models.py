@@ -3,7 +3,7 @@
 from functools import partial
 
 from assetkit.draw import *
-from assetkit.rig import held, wave
+from assetkit.rig import Page, held, wave
 
 from assets.cast.body import LOW_TAIL
 from assets.cast.cat import COATS, WHITE_CAT, paw_position
@@ -47,6 +47,7 @@ BODY_CLOTHES = [("Hips", numbered("Shoe_Use/Shoe_1 (%d)", SHOES)),
                 ("Bag", [(name, at(*paw_position(1), bag))
                          for name, bag in numbered("Bag and Glass/Bag_1 (%d)", BAGS)])]
 HEAD_CLOTHES = numbered("Eye Glass and Bow_Use/%d", GLASSES)
+PAGES = {bone: Page(f"Wardrobe_{bone}", SIZE) for bone in ("Hips", "Chest", "Bag", "Features")}
 
 
 def model(coat):
@@ -54,11 +55,11 @@ def model(coat):
     rig.bone("Bag", "Forearm_R", paw_position(1))
     for bone, slots in BODY_CLOTHES:
         for name, drawing in slots:
-            rig.slot(name, bone, drawing, before="Ear_L")
+            rig.slot(name, bone, drawing, before="Ear_L", page=PAGES[bone])
     if coat is WHITE_CAT:
         rig.slot("rib", "Head", on_head(bow(-72, -80, 34, PINK, -26)), after="Skull")
     for name, drawing in HEAD_CLOTHES:
-        rig.slot(name, "Features", on_head(drawing), before="Forearm_L")
+        rig.slot(name, "Features", on_head(drawing), before="Forearm_L", page=PAGES["Features"])
     return rig
 
 
@@ -100,8 +101,10 @@ MOTIONS = [("Idle", 1.2, [pose, flick_ear]),
            ("Wink", 1.2, [wink]),
            ("Happy", 1.1, [partial(cheer, paws_up=False), hurrah])]
 
-for number, coat in enumerate(COATS, 1):
-    rig = model(coat)
+RIGS = [model(coat) for coat in COATS]
+for page in PAGES.values():
+    page.save()
+for number, (coat, rig) in enumerate(zip(COATS, RIGS), 1):
     for name, seconds, gestures in MOTIONS:
         perform(rig, name, seconds, *gestures, dangle_bag)
     rig.save(f"Dressup_Character_{number}_{coat.name}")

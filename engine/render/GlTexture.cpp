@@ -6,6 +6,11 @@ namespace engine {
 namespace {
 
 int currentContext = 1;
+std::size_t totalBytes = 0;
+
+std::size_t bytesFor(Vec2 size) {
+    return static_cast<std::size_t>(size.x * size.y) * sizeof(Colour);
+}
 
 }  // namespace
 
@@ -18,6 +23,7 @@ void beginNewContext() {
 }
 
 GlTexture::GlTexture(int width, int height, const Colour* pixels) : size_(width, height) {
+    totalBytes += bytesFor(size_);
     glGenTextures(1, &id_);
     bind(Sampling::Smooth);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -26,7 +32,12 @@ GlTexture::GlTexture(int width, int height, const Colour* pixels) : size_(width,
 }
 
 GlTexture::~GlTexture() {
+    totalBytes -= bytesFor(size_);
     if (!isLost()) glDeleteTextures(1, &id_);
+}
+
+std::size_t GlTexture::bytesInUse() {
+    return totalBytes;
 }
 
 void GlTexture::write(int x, int y, const Image& image) {

@@ -18,6 +18,9 @@ public:
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
 
+    /// What all of them hold together.
+    static std::size_t bytesInUse();
+
     unsigned id() const { return id_; }
     Vec2 size() const { return size_; }
     bool isLost() const { return context_ != contextNumber(); }

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/Log.h"
 
@@ -107,6 +108,17 @@ Image Image::cropped(const Rect& region) const {
         std::fill_n(out, left + part.width - last, row[last - 1]);
     }
     return part;
+}
+
+void Image::cropTo(const Rect& region) {
+    if (region.size() == Vec2{width, height}) return;
+    const int keptWidth = region.width();
+    height = region.height();
+    for (int y = 0; y < height; ++y) {
+        std::memmove(&pixels[y * keptWidth], &at(region.min.x, region.min.y + y), keptWidth * sizeof(Colour));
+    }
+    width = keptWidth;
+    pixels.resize(width * height);
 }
 
 void Image::premultiply() {

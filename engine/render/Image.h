@@ -32,6 +32,8 @@ struct Image {
     Rect inkBounds() const;
     /// `region` must overlap the image; where it leaves it, the edge pixels are repeated.
     Image cropped(const Rect& region) const;
+    /// Keeps only `region`, which must lie inside the image.
+    void cropTo(const Rect& region);
 
     void premultiply();
     void unpremultiply();

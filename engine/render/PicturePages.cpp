@@ -12,25 +12,26 @@ Rect grown(const Rect& rect) {
 
 }  // namespace
 
-Residence PicturePages::store(const Image& image) {
+Residence PicturePages::store(Image image) {
     const Rect inked = image.inkBounds();
     if (!inked.hasArea()) return {};
-
-    // One pixel more than the ink keeps its edge smooth, and one more again keeps the neighbours from bleeding in.
+    // One pixel more than the ink keeps its edge smooth.
     const Rect ink = grown(inked).intersection({{}, {image.width, image.height}});
-    const Rect stored = grown(ink);
-    Image pixels = image.cropped(stored);
-    pixels.premultiply();
+    image.cropTo(ink);
+    image.premultiply();
+    if (image.width > kLargestSharedSide || image.height > kLargestSharedSide) {
+        return {std::make_shared<GlTexture>(image.width, image.height, image.pixels.data()), ink, -ink.min,
+                image.isOpaque()};
+    }
 
-    const auto [storage, corner] = reserve(pixels.width, pixels.height);
-    storage->write(corner.x, corner.y, pixels);
-    return {storage, ink, corner - stored.min, pixels.isOpaque()};
+    // A copy of its edge all round keeps the neighbours on the page from bleeding in.
+    const Image framed = image.cropped(grown({{}, ink.size()}));
+    const auto [page, corner] = reserve(framed.width, framed.height);
+    page->write(corner.x, corner.y, framed);
+    return {page, ink, corner - grown(ink).min, image.isOpaque()};
 }
 
 std::pair<std::shared_ptr<GlTexture>, Vec2> PicturePages::reserve(int width, int height) {
-    if (width > kLargestSharedSide || height > kLargestSharedSide)
-        return {std::make_shared<GlTexture>(width, height), {}};
-
     auto page = openPage_.lock();
     Shelf* shelf = page && !page->isLost() ? shelfFor(width, height) : nullptr;
     if (!shelf) {

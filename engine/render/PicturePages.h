@@ -11,7 +11,7 @@ namespace engine {
 /// overdraw and switching textures are what drawing costs. A page is freed with the last picture on it.
 class PicturePages {
 public:
-    Residence store(const Image& image);
+    Residence store(Image image);
 
 private:
     struct Shelf {

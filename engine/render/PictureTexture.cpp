@@ -5,8 +5,14 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
+namespace {
+
+constexpr int kFramesKeptUnused = 6 * 60;
+
+}  // namespace
 
 const Residence& PictureTexture::residence() {
+    framesUnused_ = 0;
     if (context_ == contextNumber()) return residence_;
     context_ = contextNumber();
     residence_ = {};
@@ -16,6 +22,12 @@ const Residence& PictureTexture::residence() {
         logError("Cannot load \"{}\": {}", name(), error.what());
     }
     return residence_;
+}
+
+void PictureTexture::age() {
+    if (residence_.storage.use_count() != 1 || ++framesUnused_ < kFramesKeptUnused) return;
+    residence_ = {};
+    context_ = 0;
 }
 
 }  // namespace engine

@@ -14,11 +14,14 @@ public:
         : Texture(std::move(name), size), paint_(std::move(paint)) {}
 
     const Residence& residence() override;
+    /// Counts a frame. A picture with storage of its own gives it up when it has not been drawn for some seconds.
+    void age();
 
 private:
     std::function<Image()> paint_;
     Residence residence_;
     int context_ = 0;
+    int framesUnused_ = 0;
 };
 
 }  // namespace engine

@@ -4,15 +4,18 @@
 
 #include "engine/Services.h"
 #include "engine/files/Files.h"
+#include "engine/render/GlTexture.h"
 #include "engine/render/PictureTexture.h"
 
 namespace engine {
 namespace {
 
 constexpr std::chrono::milliseconds kDecodingPerFrame{5};
+// Beyond this much, a picture waits until it is drawn.
+constexpr std::size_t kBytesDecodedAhead = 40 << 20;
 
 // The texture keeps the file's bytes, not its name: a saved picture may be overwritten while it is on show.
-TexturePtr load(const std::string& file) {
+std::shared_ptr<PictureTexture> load(const std::string& file) {
     const auto texture = files().load(file, [&](std::string png) {
         const Vec2 size = Image::measurePng(png);
         return std::make_shared<PictureTexture>(file, size, [png = std::move(png)] { return Image::fromPng(png); });
@@ -23,7 +26,7 @@ TexturePtr load(const std::string& file) {
 }  // namespace
 
 TexturePtr TextureCache::get(const std::string& file) {
-    TexturePtr& texture = entries_[file];
+    auto& texture = entries_[file];
     if (!texture) {
         texture = load(file);
         undecoded_.push_back(texture);
@@ -31,9 +34,14 @@ TexturePtr TextureCache::get(const std::string& file) {
     return texture;
 }
 
-void TextureCache::decodeAhead() {
+void TextureCache::tend() {
+    for (const auto& [file, texture] : entries_) texture->age();
+
     const auto deadline = std::chrono::steady_clock::now() + kDecodingPerFrame;
-    for (; !undecoded_.empty() && std::chrono::steady_clock::now() < deadline; undecoded_.pop_front()) {
+    const auto canAfford = [deadline] {
+        return GlTexture::bytesInUse() < kBytesDecodedAhead && std::chrono::steady_clock::now() < deadline;
+    };
+    for (; !undecoded_.empty() && canAfford(); undecoded_.pop_front()) {
         if (const TexturePtr texture = undecoded_.front().lock()) texture->residence();
     }
 }

@@ -7,23 +7,26 @@
 
 namespace engine {
 
+class PictureTexture;
+
 /// Pictures by asset name or full path. Dropping an entry never harms whoever still shows it.
 ///
-/// Asking for a picture only reads its file. It is decoded when first drawn, or before that by `decodeAhead`, so a
+/// Asking for a picture only reads its file. It is decoded when first drawn, or before that by `tend`, so a
 /// scene is built quickly and most of its loading hides behind the transition.
 class TextureCache {
 public:
     /// A missing or damaged picture is logged once, and gives a texture with no size.
     TexturePtr get(const std::string& file);
-    /// Spends a little of a frame on pictures that have been asked for and not drawn yet.
-    void decodeAhead();
+    /// Once a frame: frees the pixels of large pictures that are out of use, and spends a little time on pictures that
+    /// have been asked for and not drawn yet.
+    void tend();
 
     void drop(const std::string& file) { entries_.erase(file); }
     void dropUnused();
     void clear() { entries_.clear(); }
 
 private:
-    std::unordered_map<std::string, TexturePtr> entries_;
+    std::unordered_map<std::string, std::shared_ptr<PictureTexture>> entries_;
     std::deque<std::weak_ptr<Texture>> undecoded_;
 };
 

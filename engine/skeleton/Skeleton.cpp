@@ -16,7 +16,7 @@ constexpr float kGlideSeconds = 0.1f;
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
     : data_(data ? std::move(data) : std::make_shared<const SkeletonData>()), pose_(*data_) {
-    if (!data_->page.empty()) page_ = textures().get(data_->page);
+    for (const std::string& page : data_->pages) pages_.push_back(textures().get(page));
     enableStep();
 }
 
@@ -87,7 +87,7 @@ void Skeleton::setSlotAlpha(std::string_view slot, float alpha) {
 }
 
 void Skeleton::overrideSlot(int slot, TexturePtr picture, const Placement& placement) {
-    Attachment attachment{picture->name(), picture->bounds(), placement};
+    Attachment attachment{picture->name(), {0, picture->bounds()}, placement};
     overrides_[slot] = {std::move(picture), std::move(attachment)};
 }
 
@@ -99,7 +99,7 @@ std::optional<int> Skeleton::slotNamed(std::string_view name) const {
 
 void Skeleton::reportUnknown(const char* kind, std::string_view name) const {
     // A skeleton whose files could not be read has been reported once already.
-    if (page_) logError("\"{}\" has no {} \"{}\"", data_->name, kind, name);
+    if (!pages_.empty()) logError("\"{}\" has no {} \"{}\"", data_->name, kind, name);
 }
 
 template <class Visit>
@@ -111,7 +111,8 @@ void Skeleton::forEachPicture(Visit visit) const {
         if (const auto found = overrides_.find(slot); found != overrides_.end()) {
             visit(*found->second.picture, found->second.attachment, bone, colour);
         } else if (attachment != kNoAttachment) {
-            visit(*page_, setup.attachments[attachment], bone, colour);
+            const Attachment& shown = setup.attachments[attachment];
+            visit(*pages_[shown.region.page], shown, bone, colour);
         }
     }
 }
@@ -127,7 +128,7 @@ Rect Skeleton::contentBounds() const {
 
 void Skeleton::draw(Renderer& renderer, const Transform& toTarget) {
     forEachPicture([&](Texture& texture, const Attachment& attachment, const Transform& bone, Colour tint) {
-        renderer.draw(texture, attachment.region, toTarget * bone * attachment.square(), {tint * colour()});
+        renderer.draw(texture, attachment.region.rect, toTarget * bone * attachment.square(), {tint * colour()});
     });
 }
 

@@ -60,7 +60,7 @@ private:
     void draw(Renderer& renderer, const Transform& toTarget) override;
 
     std::shared_ptr<const SkeletonData> data_;
-    TexturePtr page_;
+    std::vector<TexturePtr> pages_;
     std::map<int, Track> tracks_;
     std::map<int, SlotOverride> overrides_;
     float timeScale_ = 1;

@@ -30,16 +30,17 @@ Atlas Atlas::parse(std::string_view text) {
     Atlas atlas;
     for (std::string_view line : split(text, '\n')) {
         const auto fields = split(line, '\t');
-        if (fields.size() == 2 && fields[0] == "page" && atlas.page.empty()) {
-            atlas.page = fields[1];
-        } else if (fields.size() == 6 && fields[0] == "region") {
-            atlas.regions[std::string(fields[1])] =
-                Rect::at({pixels(fields[2]), pixels(fields[3])}, {pixels(fields[4]), pixels(fields[5])});
+        if (fields.size() == 2 && fields[0] == "page") {
+            if (fields[1].find('/') != std::string_view::npos) throw BadFile("a page is not an asset name");
+            atlas.pages.emplace_back(fields[1]);
+        } else if (fields.size() == 6 && fields[0] == "region" && !atlas.pages.empty()) {
+            const Rect rect = Rect::at({pixels(fields[2]), pixels(fields[3])}, {pixels(fields[4]), pixels(fields[5])});
+            atlas.regions[std::string(fields[1])] = {static_cast<int>(atlas.pages.size()) - 1, rect};
         } else if (!line.empty()) {
-            throw BadFile("a line is neither the page nor a region");
+            throw BadFile("a line is neither a page nor a region on one");
         }
     }
-    if (atlas.page.empty() || atlas.page.find('/') != std::string::npos) throw BadFile("no page picture");
+    if (atlas.pages.empty()) throw BadFile("no page picture");
     return atlas;
 }
 

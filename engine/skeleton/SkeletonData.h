@@ -14,11 +14,16 @@
 namespace engine {
 
 struct Atlas {
+    struct Region {
+        int page = 0;
+        Rect rect;
+    };
+
     /// Throws BadFile.
     static Atlas parse(std::string_view text);
 
-    std::string page;
-    std::map<std::string, Rect> regions;
+    std::vector<std::string> pages;
+    std::map<std::string, Region> regions;
 };
 
 /// A place in the parent bone's space. Rotation is anticlockwise.
@@ -38,12 +43,12 @@ struct BoneData {
 
 struct Attachment {
     std::string name;
-    Rect region;
+    Atlas::Region region;
     Placement placement;
 
     /// From the unit square to the bone's space.
     Transform square() const {
-        return placement.transform() * Transform::placing(-region.size() / 2, 0, region.size());
+        return placement.transform() * Transform::placing(-region.rect.size() / 2, 0, region.rect.size());
     }
 };
 
@@ -102,7 +107,7 @@ struct SkeletonData {
     const Animation* findAnimation(std::string_view name) const;
 
     std::string name;
-    std::string page;
+    std::vector<std::string> pages;
     /// Parents come before their children.
     std::vector<BoneData> bones;
     std::vector<SlotData> slots;

@@ -70,7 +70,7 @@ public:
 
     SkeletonData read(const Json& file) {
         objectOf(file, {"bones", "slots", "attachments", "animations"});
-        data_.page = atlas_.page;
+        data_.pages = atlas_.pages;
         for (const Json& bone : optional<Json::array_t>(file, "bones")) readBone(bone);
         for (const Json& slot : optional<Json::array_t>(file, "slots")) readSlot(slot, file);
         for (const auto& [name, ignored] : optional<Json::object_t>(file, "attachments")) slotNamed(name);

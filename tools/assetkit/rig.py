@@ -14,7 +14,7 @@ from .pictures import render
 from .rig_motion import Motion, bounce, held, pulse, wave
 from .svg import join
 
-__all__ = ["Rig", "bounce", "held", "pulse", "wave"]
+__all__ = ["Rig", "Page", "bounce", "held", "pulse", "wave"]
 
 # A change to how the files are written makes every skeleton stale.
 _KIT = [path.read_text() for path in sorted(Path(__file__).parent.glob("rig*.py"))]
@@ -27,11 +27,37 @@ class Bone:
     scale: tuple[float, float] = (1, 1)
 
 
+class Page:
+    """A picture that parts are packed on. Each rig has its own.
+
+    Parts that several rigs have in common can go on a shared one, so that the game holds them once. Give every rig its
+    slots before saving any of them or the page.
+    """
+
+    def __init__(self, name, resolution=1):
+        self.file = f"{name}.page.png"
+        self.resolution = resolution
+        self.drawings = {}  # names by markup
+
+    def __repr__(self):
+        return self.file
+
+    def save(self):
+        register([self.file], (self.drawings, self.resolution, _KIT), lambda folder: self.draw(folder, *self.layout()))
+
+    def layout(self):
+        return rig_page.laid_out(self.drawings, self.resolution)
+
+    def draw(self, folder, regions, size):
+        render(rig_page.page_document(regions.values(), size, self.resolution), folder / self.file)
+
+
 @dataclass
 class Slot:
     bone: str
     drawings: dict[str, str]
     shown: str | None
+    page: Page | None
 
 
 class Rig:
@@ -51,17 +77,19 @@ class Rig:
         _require_new("bone", name, self.bones)
         self.bones[name] = Bone(parent, pivot)
 
-    def slot(self, name, bone, *drawing, before=None, after=None, hidden=False):
+    def slot(self, name, bone, *drawing, before=None, after=None, hidden=False, page=None):
         """A part that follows `bone`, in front of all so far unless it goes just `before` or `after` another slot.
 
         The drawing may be a {name: drawing} table for motions to choose from. The first is shown at rest, or none
-        if the slot is `hidden`.
+        if the slot is `hidden`. It goes on the rig's own page unless given a shared `page` of the same resolution.
         """
         self.require_bone(bone)
         _require_new("slot", name, self.slots)
         choices = drawing[0] if isinstance(drawing[0], dict) else {name: drawing}
         slot = Slot(bone, {key: join(content) for key, content in choices.items()},
-                    None if hidden else next(iter(choices)))
+                    None if hidden else next(iter(choices)), page)
+        if page:
+            page.drawings.update(_names_by_markup(name, slot))
         order = list(self.slots.items())
         place = len(order)
         if before or after:
@@ -89,21 +117,22 @@ class Rig:
     def save(self, name):
         """Registers NAME.json, NAME.atlas and NAME.page.png."""
         animations = {key: motion.to_json() for key, motion in self.motions.items()}
-        files = [f"{name}.json", f"{name}.atlas", f"{name}.page.png"]
-        register(files, (self.bones, self.slots, self.resolution, animations, _KIT),
-                 lambda folder: self._write([folder / file for file in files], animations))
-
-    def _write(self, paths, animations):
-        json_path, atlas_path, page_path = paths
-        regions = {}  # by markup, so that a drawing used twice is on the page once
+        own = Page(name, self.resolution)
         for slot_name, slot in self.slots.items():
-            for name, markup in slot.drawings.items():
-                if markup not in regions:
-                    regions[markup] = rig_page.trimmed(f"{slot_name}:{name}", markup, self.resolution)
-        size = rig_page.pack(regions.values())
-        render(rig_page.page_document(regions.values(), size, self.resolution), page_path)
-        atlas_path.write_text(rig_page.atlas_text(page_path.name, regions.values()))
-        json_path.write_text(json.dumps({
+            if not slot.page:
+                own.drawings.update(_names_by_markup(slot_name, slot))
+        pages = [own, *dict.fromkeys(slot.page for slot in self.slots.values() if slot.page)]
+        inputs = self.bones, self.slots, [page.drawings for page in pages], self.resolution, animations, _KIT
+        register([f"{name}.json", f"{name}.atlas", own.file], inputs,
+                 lambda folder: self._write(folder, name, pages, animations))
+
+    def _write(self, folder, name, pages, animations):
+        layouts = [page.layout() for page in pages]
+        pages[0].draw(folder, *layouts[0])
+        (folder / f"{name}.atlas").write_text("".join(rig_page.atlas_text(page.file, placed.values())
+                                                      for page, (placed, _) in zip(pages, layouts)))
+        regions = {markup: region for placed, _ in layouts for markup, region in placed.items()}
+        (folder / f"{name}.json").write_text(json.dumps({
             "bones": [self._bone_json(name, bone) for name, bone in self.bones.items()],
             "slots": [{"name": name, "bone": slot.bone, **({"attachment": slot.shown} if slot.shown else {})}
                       for name, slot in self.slots.items()],
@@ -124,6 +153,11 @@ class Rig:
     def _offset(self, bone, x, y):
         pivot = self.bones[bone].pivot
         return {"x": round(x - pivot[0], 2), "y": round(pivot[1] - y, 2)}
+
+
+def _names_by_markup(slot_name, slot):
+    """By markup, so that a drawing used twice is on its page once."""
+    return {markup: f"{slot_name}:{name}" for name, markup in slot.drawings.items()}
 
 
 def _require(kind, name, known):

@@ -87,6 +87,12 @@ def _shelve(regions, width):
     return width, bottom
 
 
+def laid_out(drawings, resolution):
+    """The regions of a {markup: name} table, by markup, and the size of the page that they are packed on."""
+    regions = {markup: trimmed(name, markup, resolution) for markup, name in drawings.items()}
+    return regions, pack(regions.values())
+
+
 def page_document(regions, size, resolution):
     return document(size, [at(r.x - r.left, r.y - r.top, r.markup, scale=resolution) for r in regions])
 

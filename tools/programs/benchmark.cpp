@@ -129,14 +129,14 @@ private:
     void runFrame(HeadlessGame& game, const std::function<void()>& update, bool keepTimes) {
         const std::string scene = game.isChangingScene() ? "" : game.scene();
         const double updating = millisecondsOf(update);
-        const bool drawn = ++frames_ % drawEvery_ == 0;
+        // The frame that builds the next scene is counted under "build".
+        const bool builds = !scene.empty() && (game.isChangingScene() || game.scene() != scene);
+        const bool drawn = builds || ++frames_ % drawEvery_ == 0;
         const double drawing = millisecondsOf([&] {
             if (drawn) game.draw();
             glFinish();
         });
-        const double loading = millisecondsOf([] { textures().decodeAhead(); });
-        // The frame that builds the next scene is counted under "build".
-        const bool builds = !scene.empty() && (game.isChangingScene() || game.scene() != scene);
+        const double loading = millisecondsOf([] { textures().tend(); });
         if (!keepTimes || builds) return;
         SceneCosts& cost = costs_[scene.empty() ? "(transitions)" : scene];
         cost.update.add(updating);
@@ -159,7 +159,7 @@ int measure(const CommandLine& line) {
     }
     if (levels.empty()) levels.assign(allLevels().begin(), allLevels().end());
 
-    Benchmark benchmark(line.launch(), std::max<int>(1, line.number("--draw-every", 4)));
+    Benchmark benchmark(line.launch(), std::max<int>(1, line.number("--draw-every", 1)));
     benchmark.playTours(levels, line.number("--tours", 1));
     benchmark.buildEveryScene();
     benchmark.report();
