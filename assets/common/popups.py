@@ -1,4 +1,4 @@
-"""Dimmers, the announcement banner and the contest's percentage bubbles."""
+"""Veils, the announcement banner and the contest's percentage bubbles."""
 
 from assetkit.draw import *
 
@@ -20,9 +20,10 @@ def percent_bubble(colour):
     return at(0, 0, stroke(outline, WHITE, 15), solid(outline, colour, line=3, shade=0.6), scale=(1.35, 1.6))
 
 
-# Wide and tall enough to cover the canvas when it is squeezed or off centre.
-picture("Complete_PopupBg.png", (1320, 880), fill(rect(0, 0, 1320, 880), "#2a5d9c", 0.35))
-picture("VoteView_BlackBGipad _1.png", CANVAS, fill(rect(0, 0, *CANVAS), "#231a45", 0.55))
+# The veils are the blue of the pool: a dark or greyish one turns the sand and the wood behind it to mud.
+# This one is wide and tall enough to cover the canvas when it is squeezed or off centre.
+picture("Complete_PopupBg.png", (1320, 880), fill(rect(0, 0, 1320, 880), "#4fc8ff", 0.5))
+picture("VoteView_BlackBGipad _1.png", CANVAS, fill(rect(0, 0, *CANVAS), "#2b9cff", 0.62))
 
 # Every scene stretches the banner to 1.3 times its width.
 centred("DressUP_PopUp1.png", (680, 290), at(0, 0, banner(), scale=(1 / 1.3, 1)))

@@ -5,7 +5,7 @@ from assetkit.svg import define
 
 BUTTON = (84, 84)
 SWITCHED_OFF = "#a9b2c6"
-BUBBLE_EDGE = "#8db6dc"
+BUBBLE_EDGE = BLUE
 
 
 def round_button(colour, *glyph, r=39):
@@ -91,6 +91,14 @@ def thought_bubble(width, height, *inside, tail=(-1, 1), edge=BUBBLE_EDGE):
     return join((flat(puff, WHITE, edge=edge) for puff in puffs),
                 solid([ellipse(0, 0, rx - lobe, ry - lobe), *lobes], WHITE, line=3.5, edge=edge, shade=0.5, shine=0),
                 inside)
+
+
+def wish_bubble(width, height):
+    """A thought bubble that spotlights a small thing, and stands out from a white cat or a crowded shelf."""
+    r = min(width, height) * 0.4
+    glow = [fill(ellipse(0, 0, width * 0.42, r), radial("#fff3a6", "#fff3a6", ("#fff3a6", 0))),
+            clipped(ellipse(0, 0, width * 0.39, r * 0.95), sunburst(width, WHITE, 10, 0.6))]
+    return sticker(thought_bubble(width, height, glow), border=2, colour=BUBBLE_EDGE)
 
 
 def sticker(*content, border=5, colour=WHITE):

@@ -3,7 +3,7 @@
 from assetkit.draw import *
 from assets.common.furniture import PINE, drawer, foot, framed, panelling, plain, plank_floor, round_rug, shelving
 from assets.common.scenery import bush, cloud, fence, flower, potted_plant
-from assets.common.widgets import paw_print, thought_bubble
+from assets.common.widgets import paw_print, wish_bubble
 
 FLOOR = 586
 PAINT = "#9fd8e8"
@@ -119,4 +119,4 @@ for number, ornament in enumerate([vase, pencil_pot, register_book, tea_cup], 1)
 centred("dumy_for_intersect.png", (40, 200), fill(rect(-20, -100, 40, 200), WHITE, 0.5))
 
 # The game mirrors the bubble, and shows the wish 26 above its middle. It is small, to leave the top shelf in view.
-centred("hidden_dialogBox.png", (160, 190), at(1, -26, thought_bubble(134, 124, tail=(-1, 1))))
+centred("hidden_dialogBox.png", (160, 190), at(1, -26, wish_bubble(130, 118)))

@@ -1,7 +1,7 @@
-"""The warning sign, the hose, and the workbench panel with its close button."""
+"""The warning sign, the hose, and the close button of the pop-ups."""
 
 from assetkit.draw import *
-from assets.common.widgets import CROSS, glyph_button, panel, tile
+from assets.common.widgets import CROSS, glyph_button, tile
 
 HOSE = "#3fc46a"
 
@@ -39,14 +39,6 @@ def coiled_hose():
     return [coils, tube("M39 14Q44-34 16-34", HOSE, 8, line=2.5), at(-28, -32, nozzle(), scale=0.62), drops]
 
 
-def workbench():
-    """A pale pegboard over a wooden bench top."""
-    pegs = tiled(40, 40, fill(circle(20, 20, 3), "#c4e4f0"))
-    planks = stroke(["M-330 196H330", "M-330 228H330", "M-180 166V196", "M120 196V228", "M-40 228V270"], "#ecc994", 2)
-    return panel(664, 544, fill(rect(-330, -270, 660, 440), pegs), flat(rect(-340, 166, 680, 120), "#fbe3b8", planks,
-                                                                        edge="#ecc994"), face="#e6f7fd")
-
-
 centred("poolRepair_construction_sign.png", (130, 190), warning_sign())
 # Centred on the right edge of the canvas: only its left half is seen.
 centred("poolRepair_hose_panel.png", (290, 160), tile(284, 146, at(-70, 0, coiled_hose(), scale=1.12), colour=GOLD,
@@ -54,5 +46,4 @@ centred("poolRepair_hose_panel.png", (290, 160), tile(284, 146, at(-70, 0, coile
 # The water leaves the nozzle 345 to the left of the sprite and 50 below it.
 centred("poolRepair_hose_tool.png", (740, 200), tube("M-280 14C-200-40-150-30-110 10S-30 60 30 10", HOSE, 17),
         at(-345, 50, nozzle(), rotate=-29))
-centred("poolRepair_panal.png", (670, 560), workbench())
 centred("poolRepair_close_button.png", (84, 84), glyph_button(RED, CROSS))

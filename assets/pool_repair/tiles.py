@@ -3,33 +3,48 @@
 import random
 
 from assetkit.draw import *
+from assets.common import toys
 from assets.common.widgets import panel, sticker
 
-OLD_TILE, GROUT, EARTH, CEMENT = "#a9e2f5", "#f2fbfd", "#8a6a58", "#b9b7c6"
+OLD_TILE, GROUT, EARTH, CEMENT = "#a9e2f5", "#f2fbfd", "#c2905f", "#c9c8da"
+DEEP_EARTH = "#8a5a3a"
 COLUMNS, ROWS = (223, 312, 400, 486, 573, 661, 752), (198, 298, 398, 499, 600)
 CELL_SCALE = 1.1
 CELL = rect(-40, -45, 80, 90, 5)
 
 
+def face(x, y):
+    return at(x, y, mirrored(fill(circle(5.5, 0, 2.6), INK), fill(ellipse(10, 5, 3.2, 2.2), PINK, 0.6)),
+              stroke("M-3.5 5Q0 9 3.5 5", INK, 2))
+
+
 def fish():
-    return [flat(polygon([(10, 0), (29, -14), (29, 14)], 4), WHITE, line=0), fill(ellipse(-6, 0, 22, 15), WHITE),
-            fill(circle(-16, -3, 3), INK), stroke("M-3-8Q3 0-3 8", ORANGE, 2.5)]
+    return at(-2, 4, toys.fish(SKY), toys.soap_bubble(34, -34, 6), toys.soap_bubble(22, -46, 4), scale=0.72)
 
 
 def starfish():
-    return [fill(star(0, 2, 31, rounding=6), WHITE), mirrored(fill(circle(5, -1, 2.2), INK)),
-            stroke("M-4 6Q0 10 4 6", INK, 2)]
+    return [solid(star(0, 3, 37, 0.52, rounding=8), YELLOW, line=2.5, shade=0.6, shine=0), face(0, 0)]
 
 
 def shell():
-    return [fill(["M0 22L-27-4Q-24-24 0-25Q24-24 27-4Z", rect(-11, 14, 22, 11, 4)], WHITE),
-            stroke(["M0 14V-18", "M-4 14L-15-13", "M4 14L15-13"], LILAC, 2.5)]
+    rim = "".join("A10 10 0 0 1 {:.1f} {:.1f}".format(*polar(0, 8, 32, a)) for a in range(222, 360, 32))
+    ribs = stroke([polyline([polar(0, 8, 17, a), polar(0, 8, 32, a)]) for a in range(222, 330, 32)], PINK, 2)
+    edge = darker(PURPLE, 0.35)
+    return [flat(rect(-15, 18, 30, 13, 5), ROSE, line=2.5, edge=edge),
+            flat(f"M-31 2{rim}Q22 20 0 27Q-22 20-31 2Z", "#fff0f4", ribs, line=2.5, edge=edge), face(0, 4)]
 
 
 def turtle():
-    limbs = [circle(x, y, 6) for x in (-16, 16) for y in (-10, 18)]
-    return [fill([*limbs, circle(0, -21, 9), ellipse(0, 4, 18, 20)], WHITE), mirrored(fill(circle(4, -23, 1.8), INK)),
-            stroke(polygon([polar(0, 4, 10, degrees) for degrees in range(30, 390, 60)]), GREEN, 2.5)]
+    limbs = [ellipse(x, y, 8, 6) for x in (-20, 20) for y in (-2, 25)]
+    plate = polygon([polar(0, 12, 10, degrees) for degrees in range(30, 390, 60)])
+    return [flat([*limbs, ellipse(0, -21, 16, 14)], "#e4fab4", line=2, edge=outline_of(GREEN)), face(0, -24),
+            solid(circle(0, 12, 21), GOLD, flat(plate, YELLOW, line=2, edge=ORANGE), line=2.5, shade=0.6, shine=0)]
+
+
+def glaze(index):
+    """The faint pattern of a sound tile."""
+    bubbles = [toys.soap_bubble(*bubble) for bubble in ((-7, 12, 11), (13, -8, 7), (-3, -19, 4))]
+    return faded(0.7, sparkle(-4, 5, 16), sparkle(14, -15, 7)) if index % 2 else bubbles
 
 
 # Colour, emblem, cells as (column, row), and where the piece's sprite is when it lies exactly over them.
@@ -56,7 +71,7 @@ def piece(colour, emblem, cells):
 
 
 def finished_floor():
-    plain = [floor_tile(column, row, lighter(OLD_TILE, 0.3 * ((column + row) % 2)))
+    plain = [floor_tile(column, row, lighter(OLD_TILE, 0.3 * ((column + row) % 2)), glaze(column + row))
              for column in range(len(COLUMNS)) for row in range(len(ROWS))]
     waves = [fill(rect(140, 40, 720, 74), "#5dbfea"), stroke("M150 86" + "q14-18 28 0t28 0" * 13, WHITE, 5, 0.8)]
     return [plain, waves, [new_tiles(colour, emblem, cells) for colour, emblem, cells, _ in PIECES]]
@@ -86,14 +101,14 @@ def broken_cell(number):
     damage = at(chance.uniform(-12, 12), chance.uniform(-14, 14), stroke(list(cracks(chance, 66, 5)), SLATE, 3),
                 flat(jagged(chance, 21, 23), EARTH, pebbles(chance, 8, 8, 2, [SAND]), line=2.5, edge=INK))
     stain = fill(ellipse(chance.uniform(-25, 25), 34, 30, 16), BROWN, 0.25)
-    return [fill(CELL, "#9db9c6"), clipped(CELL, stain, damage), stroke(rect(-38.5, -43.5, 77, 87, 5), SLATE, 3)]
+    return [fill(CELL, "#b4d3e0"), clipped(CELL, stain, damage), stroke(rect(-38.5, -43.5, 77, 87, 5), SLATE, 3)]
 
 
 def drilled_cell():
     chance = random.Random(3)
     rubble = [at(x, y, pebbles(chance, 7, 6, 1, [SAND, WOOD, OLD_TILE])) for x in (-22, 0, 22) for y in (-24, 2, 28)]
-    return [fill(CELL, EARTH), clipped(CELL, rubble, at(4, 5, stroke(CELL, INK, 16, 0.3))),
-            stroke(rect(-38.5, -43.5, 77, 87, 5), "#5d4338", 3)]
+    return [fill(CELL, EARTH), clipped(CELL, rubble, at(4, 5, stroke(CELL, DEEP_EARTH, 16, 0.45))),
+            stroke(rect(-38.5, -43.5, 77, 87, 5), DEEP_EARTH, 3)]
 
 
 def cemented_cell():
@@ -107,7 +122,7 @@ def pothole(seed, rx):
     chance = random.Random(seed)
     hole = jagged(chance, rx, rx * 0.45, 14)
     return [at(0, 0, stroke(list(cracks(chance, rx * 1.4, 7)), "#5b8299", 3), scale=(1, 0.48)),
-            flat(hole, "#5d4338", at(0, 7, fill(hole, EARTH)), pebbles(chance, rx * 0.5, rx * 0.15, 4, [SAND, WOOD]),
+            flat(hole, DEEP_EARTH, at(0, 7, fill(hole, EARTH)), pebbles(chance, rx * 0.5, rx * 0.15, 4, [SAND, WOOD]),
                  edge="#5b8299")]
 
 
@@ -143,8 +158,10 @@ for number, (colour, emblem, cells, position) in enumerate(PIECES, 1):
     width, height = max(xs) - min(xs) + 90, max(ys) - min(ys) + 102
     drawing = piece(colour, emblem, cells)
     small = 0.85 if len(cells) == 1 else 0.58
-    centred(f"poolRepair_tiles0{number}_puzzle.png", (round(width * small) + 30, round(height * small) + 30),
-            sticker(at(0, 0, at(-(min(xs) + max(xs)) / 2, -(min(ys) + max(ys)) / 2, drawing), scale=small), border=3))
+    box = round(width * small) + 30, round(height * small) + 30
+    fitted = min((box[0] - 10) / width, (box[1] - 12) / height)
+    centred(f"poolRepair_tiles0{number}_puzzle.png", box,
+            sticker(at(0, 0, at(-(min(xs) + max(xs)) / 2, -(min(ys) + max(ys)) / 2, drawing), scale=fitted), border=3))
     x, y = on_canvas(*position)
     centred(f"poolRepair_tiles_0{number}_puzzle.png", (width + 70, height + 70),
             sticker(at(0, 0, at(-x, -y, drawing), scale=1 / CELL_SCALE), border=3))

@@ -48,16 +48,20 @@ def screwdriver(turn):
 
 def screw(out):
     """Seen from below, its head drawn `out` of the hole at (0, 0)."""
-    thread = flat(polygon([(0, -14), (7, -4), (7, out), (-7, out), (-7, -4)]), GOLD,
-                  stroke([f"M-8 {y + 2}L8 {y - 2}" for y in range(-6, out, 5)], BROWN, 2), line=2.5, edge=BROWN)
-    head = solid(circle(0, 0, 13), GOLD, at(0, 0, stroke(["M-7 0H7", "M0-7V7"], "#7a4520", 3.5), rotate=out * 3),
-                 line=2.5, edge=BROWN, shine=0)
-    return [out > 0 and at(0, -out * 0.3, thread), at(0, out, head, scale=(1, 1 - out * 0.014))]
+    tip = -out * 1.5 - 4
+    thread = flat(polygon([(0, tip), (8, tip + 11), (8, out), (-8, out), (-8, tip + 11)]), YELLOW,
+                  fill(rect(3, tip, 6, 60), GOLD), line=2.5, edge=BROWN)
+    ridges = stroke([f"M-9.5 {y + 2}L9.5 {y - 2}" for y in range(round(tip) + 12, out - 8, 6)], BROWN, 2.5)
+    head = solid(circle(0, 0, 13.6), GOLD, at(0, 0, stroke(["M-6.5 0H6.5", "M0-6.5V6.5"], INK, 4), rotate=out * 3),
+                 line=2.5, edge="#7a4520", paint=linear("#fff3a6", GOLD), shade=0.6, shine=0)
+    return [out > 0 and [thread, ridges], at(0, out, head, scale=(1, 1 - out * 0.01))]
 
 
 def screw_base():
-    return [solid(polygon([polar(0, 0, 23, degrees) for degrees in range(0, 360, 60)], 4), SILVER, line=3, edge=SLATE),
-            flat(circle(0, 0, 8), INK, line=3, edge=STEEL)]
+    """Bright and as large as its picture, so that the small screw in it is seen from afar."""
+    nut = polygon([polar(0, 0, 27, degrees) for degrees in range(0, 360, 60)], 5)
+    return [solid(nut, AQUA, line=3, edge=NAVY), fill(circle(0, 1, 18), WHITE),
+            flat(circle(0, 1, 9), INK, line=3, edge=STEEL)]
 
 
 def drill(turn):
@@ -101,7 +105,7 @@ for frame in range(3):
     # The game turns it 125 degrees to stand it under a screw.
     centred(f"poolRepair_screwdriver_0{frame + 1}.png", (174, 165), at(0, 0, screwdriver(frame), rotate=-125))
     centred(f"poolRepair_screw_0{frame + 1}.png", (30, 76), screw((0, 7, 14)[frame]))
-centred("poolRepair_hexagonScrewBase.png", (56, 56), at(1, 4, screw_base()))
+centred("poolRepair_hexagonScrewBase.png", (56, 56), at(0.5, 3, screw_base()))
 
 for frame in range(2):
     # Held by its anchor at (221, 115) from the top left, with the bit 110 to the left and 112 above. It stands

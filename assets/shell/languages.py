@@ -2,7 +2,7 @@
 
 from assetkit.draw import *
 
-from assets.common.toys import rubber_duck
+from assets.common.toys import rubber_duck, soap_bubble
 from assets.common.widgets import BUTTON, CROSS, glyph_button, panel, tile
 
 FLAG = rect(-93, -62, 186, 124, 14)
@@ -63,6 +63,15 @@ for number, (name, flag) in enumerate(LANGUAGES):
     centred(f"Language_{number}.png", (250, 270),
             tile(246, 252, at(0, -32, flat(FLAG, WHITE, flag, line=4)), lettering(0, 88, name, 44, NAVY), radius=36))
 
+
+def box():
+    """A strip of pool along its foot, with a duck afloat where the last row has no flag."""
+    wave = "M-408 226" + "q17-14 34 0t34 0" * 13 + "V330H-408Z"
+    bubbles = [soap_bubble(*bubble) for bubble in ((-350, 280, 9), (-334, 254, 5), (330, 276, 10), (214, 284, 6))]
+    return panel(780, 650, fill(wave, AQUA, 0.5), at(256, 188, rubber_duck(), scale=1.2),
+                 at(-34, 8, fill(wave, AQUA, 0.5)), bubbles)
+
+
 # The pop-up gives the box a quarter turn clockwise.
-centred("PopUp_Box.png", (680, 800), at(0, 0, panel(780, 650, at(256, 184, rubber_duck(), scale=1.1)), rotate=-90))
+centred("PopUp_Box.png", (680, 800), at(0, 0, box(), rotate=-90))
 centred("PopUp_Close.png", BUTTON, glyph_button(RED, CROSS))

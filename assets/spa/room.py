@@ -2,6 +2,7 @@
 
 from assetkit.draw import *
 
+from assets.common.widgets import BUBBLE_EDGE
 from assets.spa.motifs import blossom, leaf, lotus, soap_bubble, towel_roll
 
 WALL, TILE, TIMBER = "#f1e6fb", "#c9f0e8", "#efcb9f"
@@ -160,8 +161,8 @@ def thinking_bubble():
     """Kept up and to the right, clear of the cat's ear, with its trail leading back to the head."""
     puffs = [circle(x, y, r) for x, y, r in ((-40, -16, 29), (-12, -36, 29), (26, -34, 30), (50, -6, 29),
                                              (34, 26, 29), (-4, 34, 29), (-38, 20, 28), (0, 0, 48))]
-    return join(at(3, -22, flat(puffs, WHITE, line=2.2, edge="#8fb4dc")),
-                [flat(circle(x, y, r), WHITE, line=3.5, edge="#8fb4dc") for x, y, r in ((2, 58, 10), (-14, 78, 6))])
+    return join(at(3, -22, flat(puffs, WHITE, line=3.5, edge=BUBBLE_EDGE)),
+                [flat(circle(x, y, r), WHITE, line=3.5, edge=BUBBLE_EDGE) for x, y, r in ((2, 58, 10), (-14, 78, 6))])
 
 
 centred("Spaview_PopBox.png", (180, 186), thinking_bubble())

@@ -3,7 +3,7 @@
 from assetkit.draw import *
 from assets.cast.cat import BROWN_CAT, WHITE_CAT, standing_cat
 from assets.common.scenery import flower
-from assets.common.widgets import panel, paw_print, sunburst, thought_bubble
+from assets.common.widgets import panel, paw_print, sunburst, wish_bubble
 from assets.trip.clothes import sun_hat
 from assets.trip.toys import beach_ball, teddy
 
@@ -93,4 +93,4 @@ centred("trip_shalf.png", (150, 120), fill(rect(-75, -60, 150, 120, 20), WHITE, 
 centred("trip_PopUp.png", (690, 460), intro())
 
 # The game mirrors the bubble, and shows the wish 6 right of its middle and 26 above.
-centred("trip_dialogBox.png", (200, 200), at(-6, -26, thought_bubble(172, 140, tail=(-1, 1))))
+centred("trip_dialogBox.png", (200, 200), at(-6, -26, wish_bubble(162, 128)))

@@ -2,11 +2,22 @@
 
 from assetkit.draw import *
 
-from assets.common.widgets import TICK, embossed, glyph_button, panel, paw_print
+from assets.cast.cat import BROWN_CAT, standing_cat
+from assets.common.widgets import TICK, embossed, glyph_button, panel, paw_print, sunburst
 
 from .prizes import SHINY_GOLD, ballot_box, paw_stamp
 
 FAST_FORWARD = [polygon([(x, -16), (x + 21, 0), (x, 16)], 3) for x in (-17, 2)]
+
+
+def side_bar():
+    """The phone's right end: a striped rest for the buttons, with the host cheering from its foot."""
+    outline = rect(890, 64, 104, 456, 30)
+    stripes = tiled(28, 28, fill(rect(0, 0, 14, 28), WHITE, 0.45), transform="rotate(35)")
+    hearts = [at(x, y, flat(heart(0, 0, r), PINK, line=1.5), rotate=turn)
+              for x, y, r, turn in ((918, 366, 9, -18), (946, 350, 7, 4), (970, 370, 10, 20))]
+    host = standing_cat(BROWN_CAT, eyes="left", mouth="laugh")
+    return flat(outline, "#ffe9a0", fill(outline, stripes), hearts, at(942, 618, host, scale=0.32), edge=GOLD)
 
 
 def phone():
@@ -14,14 +25,14 @@ def phone():
     screen = rect(64, 64, 816, 456, 22)
     wallpaper = tiled(90, 90, paw_print(22, 22, 13, WHITE, -20), fill(heart(67, 67, 11), WHITE))
     return [fill(rect(16, 14, 996, 536, 64), SHADOW, 0.25),
-            solid(rect(16, 8, 996, 536, 64), "#62d6e8", shade=0.5, shine=0),
-            fill(rect(27, 17, 974, 516, 55), "#f6fdff"),
-            flat(screen, SKY, fill(screen, wallpaper, 0.4), paint=linear("#c9ecff", "#e6d9ff"), edge="#7fb6d9"),
+            solid(rect(16, 8, 996, 536, 64), "#ff8fb0", shade=0.5, shine=0),
+            fill(rect(27, 17, 974, 516, 55), PAPER),
+            flat(screen, SKY, at(467, 278, sunburst(520, rays=18)), fill(screen, wallpaper, 0.4),
+                 paint=linear("#c9ecff", "#e6d9ff"), edge="#7fb6d9"),
             fill(rect(40, 246, 10, 76, 5), "#b5cfe0"), flat(circle(45, 220, 6), NAVY, line=2, edge="#b5cfe0"),
             [[fill(heart(494 + side * 136, 38, 11), PINK), fill(star(494 + side * 170, 37, 10, rounding=1), GOLD)]
              for side in (-1, 1)],
-            flat(circle(947, 276, 53), "#dff3fa", line=2, edge="#b5dcea"),
-            fill([circle(947 + dx, 430 + dy, 3.5) for dx in (-14, 0, 14) for dy in (-14, 0, 14)], "#b5cfe0"),
+            side_bar(),
             solid(star(467, 278, 21, 0.55, rounding=3), SHINY_GOLD, line=3)]
 
 
