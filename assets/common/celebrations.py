@@ -14,8 +14,9 @@ def token(outline):
 
 STAR = token(star(0, 2, 32, 0.52, rounding=5))
 
-particles("ToolCompleteParticle.plist", STAR, count=26, duration=0.12, life=(0.7, 1.1), size=(26, 52),
-          end_size=(12, 22), speed=(160, 480), drag=3, gravity=(0, -140), rotation=(0, 360), spin=(-240, 240),
+# Quick off the mark, so that the stars open into a ring and show the finished work instead of heaping up on it.
+particles("ToolCompleteParticle.plist", STAR, count=20, duration=0.08, life=(0.7, 1.1), size=(26, 48),
+          end_size=(14, 24), speed=(420, 780), drag=4.6, gravity=(0, -140), rotation=(0, 360), spin=(-240, 240),
           colours=[GOLD, YELLOW, YELLOW, PINK, AQUA])
 
 # Wide and falling, so that it fills the screen from the top edge as well as from the middle.

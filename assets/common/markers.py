@@ -22,13 +22,11 @@ def ring(r, colour, width):
     return join(stroke(band, NAVY, width + 14), stroke(band, WHITE, width + 9), stroke(band, colour, width))
 
 
-def target():
+def halo():
     """Dark, white and bright bands, so that one of them shows against anything, even at a third of its size."""
-    band = circle(0, 0, 59)
-    darts = [at(0, 0, flat(polygon([(-15, -56), (15, -56), (0, -29)], 3), YELLOW, line=4, edge=NAVY), rotate=turn)
-             for turn in range(45, 360, 90)]
-    return [fill(band, YELLOW, 0.25), stroke(band, NAVY, 40), stroke(band, WHITE, 32), stroke(band, "#ff2e7e", 18),
-            darts]
+    band = circle(0, 0, 60)
+    glints = [sparkle(*polar(0, 0, 60, turn), 15) for turn in range(45, 360, 90)]
+    return [stroke(band, NAVY, 38), stroke(band, WHITE, 29), stroke(band, "#ffc400", 20), glints]
 
 
 def circling_arrows():
@@ -45,7 +43,7 @@ def pointer_arrow():
 
 centred("Tovrane Hand.png", (165, 165),
         at(-6, -2, sticker(at(0, 0, pointing_hand(), rotate=-45), border=3), scale=0.95))
-centred("Indication.png", (160, 160), target())
+centred("Indication.png", (160, 160), halo())
 centred("playarea_Indication.png", (150, 150), ring(61, GOLD, 13))  # clear inside, so the target shows
 centred("rub_indication.png", (150, 150), circling_arrows())
 centred("Puppy_arrow.png", (100, 100), pointer_arrow())

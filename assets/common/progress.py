@@ -6,7 +6,7 @@ to hide the edges behind it, and its white rim swallows the second copy.
 
 from assetkit.draw import *
 
-HEART = "M0-25C10-49 43-45 42-10C41 16 15 35 0 43C-15 35-41 16-42-10C-43-45-10-49 0-25Z"
+HEART = "M0-25C10-49 43-45 42-10C41 16 14 35 0 45C-14 35-41 16-42-10C-43-45-10-49 0-25Z"
 SHIFT = 18  # to the right of the pictures' middle, which keeps it clear of the spa's previous arrow
 
 
