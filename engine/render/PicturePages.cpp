@@ -1,13 +1,46 @@
 #include "engine/render/PicturePages.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
 constexpr int kPageSide = 1024;
 constexpr int kLargestSharedSide = 320;
+constexpr int kCellSide = 32;
 
 Rect grown(const Rect& rect) {
     return {rect.min - Vec2{1, 1}, rect.max + Vec2{1, 1}};
+}
+
+bool hasInkNear(const Image& image, const Rect& cell) {
+    const Rect near = grown(cell).intersection({{}, {image.width, image.height}});
+    for (int y = near.min.y; y < near.max.y; ++y) {
+        const Colour* row = &image.at(near.min.x, y);
+        if (std::any_of(row, row + static_cast<int>(near.width()), [](Colour pixel) { return pixel.alpha; }))
+            return true;
+    }
+    return false;
+}
+
+/// Each band's runs of inked cells, joined to the run above when that is just as wide.
+std::vector<Rect> patchesOf(const Image& image, Vec2 origin) {
+    std::vector<Rect> patches;
+    const auto keep = [&](const Rect& run) {
+        const auto above = std::ranges::find_if(patches, [&](const Rect& patch) {
+            return patch.max.y == run.min.y && patch.min.x == run.min.x && patch.max.x == run.max.x;
+        });
+        above == patches.end() ? patches.push_back(run) : void(above->max.y = run.max.y);
+    };
+    for (int top = 0; top < image.height; top += kCellSide) {
+        int runStart = 0;
+        for (int left = 0; left < image.width + kCellSide; left += kCellSide) {
+            if (left < image.width && hasInkNear(image, Rect::at({left, top}, {kCellSide, kCellSide}))) continue;
+            if (left > runStart) keep(Rect::at(origin + Vec2{runStart, top}, {left - runStart, kCellSide}));
+            runStart = left + kCellSide;
+        }
+    }
+    return patches;
 }
 
 }  // namespace
@@ -20,8 +53,9 @@ Residence PicturePages::store(Image image) {
     image.cropTo(ink);
     image.premultiply();
     if (image.width > kLargestSharedSide || image.height > kLargestSharedSide) {
-        return {std::make_shared<GlTexture>(image.width, image.height, image.pixels.data()), ink, -ink.min,
-                image.isOpaque()};
+        const bool opaque = image.isOpaque();
+        return {std::make_shared<GlTexture>(image.width, image.height, image.pixels.data()), ink, -ink.min, opaque,
+                opaque ? std::vector<Rect>{} : patchesOf(image, ink.min)};
     }
 
     // A copy of its edge all round keeps the neighbours on the page from bleeding in.

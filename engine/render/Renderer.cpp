@@ -11,6 +11,10 @@ namespace {
 
 constexpr Blend kOverwrite{BlendFactor::One, BlendFactor::Zero};
 
+bool isUpright(const Transform& transform) {
+    return transform.xAxis.y == 0 && transform.yAxis.x == 0;
+}
+
 /// What is left of `whole` round `inner`: above, below, left and right.
 std::array<Rect, 4> marginsOf(const Rect& whole, const Rect& inner) {
     return {Rect{whole.min, {whole.max.x, inner.min.y}}, Rect{{whole.min.x, inner.max.y}, whole.max},
@@ -63,6 +67,14 @@ void Renderer::draw(Texture& texture, const Rect& region, const Transform& squar
         return addQuad(home, part, pixelToTarget, {paint.tint, isLarge ? kOverwrite : paint.blend, paint.sampling});
     }
 
+    // Turned patches could show hairline cracks between them.
+    if (!home.patches.empty() && isUpright(pixelToTarget) && !clearPixelsCount) {
+        for (const Rect& patch : home.patches) {
+            if (const Rect piece = patch.intersection(part); piece.hasArea())
+                addQuad(home, piece, pixelToTarget, paint);
+        }
+        return;
+    }
     addQuad(home, part, pixelToTarget, paint);
     if (!clearPixelsCount) return;
     for (const Rect& margin : marginsOf(region, part)) {
@@ -71,8 +83,7 @@ void Renderer::draw(Texture& texture, const Rect& region, const Transform& squar
 }
 
 bool Renderer::coversEverything(const Transform& pixelToTarget, const Rect& part) const {
-    const bool isUpright = pixelToTarget.xAxis.y == 0 && pixelToTarget.yAxis.x == 0;
-    return isUpright && !alphaOnly_ && pixelToTarget.bounds(part).intersection(clip_) == space_;
+    return isUpright(pixelToTarget) && !alphaOnly_ && pixelToTarget.bounds(part).intersection(clip_) == space_;
 }
 
 void Renderer::addQuad(const Residence& home, const Rect& part, const Transform& pixelToTarget, const Paint& paint) {

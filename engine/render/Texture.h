@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -18,6 +19,8 @@ struct Residence {
     /// From a pixel of the picture to the same pixel in the storage.
     Vec2 offset;
     bool opaque = false;
+    /// For a large picture with clear areas: boxes that together cover its ink and skip those.
+    std::vector<Rect> patches{};
 };
 
 /// Something that can be drawn. It outlives the GL context: its pixels are put back when they are next needed.

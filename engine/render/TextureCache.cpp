@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <malloc.h>
+
 #include <chrono>
 
 #include "engine/Services.h"
@@ -12,7 +14,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kDecodingPerFrame{5};
 // Beyond this much, a picture waits until it is drawn.
-constexpr std::size_t kBytesDecodedAhead = 40 << 20;
+constexpr std::size_t kBytesDecodedAhead = 32 << 20;
 
 // The texture keeps the file's bytes, not its name: a saved picture may be overwritten while it is on show.
 std::shared_ptr<PictureTexture> load(const std::string& file) {
@@ -49,6 +51,10 @@ void TextureCache::tend() {
 void TextureCache::dropUnused() {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.use_count() == 1; });
     std::erase_if(undecoded_, [](const auto& texture) { return texture.expired(); });
+#ifdef __GLIBC__
+    // The allocator would keep the holes that the pictures leave, and the process would grow with every scene.
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "Classes/toolkit/MaskNode.h"
 #include "engine/files/Files.h"
+#include "engine/render/GlTexture.h"
 #include "engine/render/PictureTexture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/widgets/ProgressTimer.h"
@@ -103,6 +104,20 @@ TEST_F(Drawing, EverythingSurvivesAnEmptiedCacheAndALostContext) {
     EXPECT_TRUE(stage.screenshot().pixels == before.pixels);
     EXPECT_EQ(pixel(700, 125), kRed);
     EXPECT_GT(std::ranges::count(before.pixels, kWhite), 1000);
+}
+
+TEST_F(Drawing, ALargeSparsePictureLosesNoPixelToTrimmingOrToBeingLeftUnused) {
+    Image dots(1024, 768);
+    for (int i = 1; i < 200; ++i) dots.at(i * 223 % 1000 + 7, i * 97 % 700 + 31) = kWhite;
+    ASSERT_TRUE(writeFile(files().writablePath("dots.png"), dots.toPng()));
+    stage.root->add(Sprite::create(files().writablePath("dots.png")))->setPosition({512, 384});
+    dots.makeOpaque();
+    EXPECT_TRUE(stage.screenshot().pixels == dots.pixels);
+
+    const std::size_t inUse = GlTexture::bytesInUse();
+    for (int frame = 0; frame < 600; ++frame) textures().tend();
+    EXPECT_LT(GlTexture::bytesInUse(), inUse);
+    EXPECT_TRUE(stage.screenshot().pixels == dots.pixels);
 }
 
 TEST_F(Drawing, ALabelWrapsAtWordsAndFittingOnlyShrinks) {

@@ -46,7 +46,10 @@ private:
 };
 
 struct SceneCosts {
+    /// With nothing cached.
     double build = 0;
+    /// The longest frame, drawing included, in which the scene built its successor.
+    double handOver = 0;
     Samples update;
     Samples draw;
     Samples wholeFrame;
@@ -99,29 +102,23 @@ public:
         }
     }
 
-    /// With nothing cached, and up to the end of its first frame.
     void buildEveryScene() {
         for (int id = 0; id <= static_cast<int>(game::SceneId::Vote); ++id) {
             HeadlessGame game(launch_);
-            game.draw();
             textures().clear();
             skeleton_cache::releaseAll();
-            const double build = millisecondsOf([&] {
-                game.open(static_cast<game::SceneId>(id));
-                game.draw();
-                glFinish();
-            });
+            const double build = millisecondsOf([&] { game.open(static_cast<game::SceneId>(id)); });
             costs_[game.scene()].build = std::max(build, costs_[game.scene()].build);
         }
     }
 
     void report() {
-        fmt::print("\n{:<27}{:>10}{:>13}{:>11}{:>10}{:>12}{:>15}\n", "milliseconds", "build", "mean update",
-                   "mean draw", "99% draw", "in quads", "longest frame");
+        fmt::print("\n{:<27}{:>10}{:>13}{:>11}{:>10}{:>12}{:>15}{:>11}\n", "milliseconds", "build", "mean update",
+                   "mean draw", "99% draw", "in quads", "longest frame", "hand-over");
         for (auto& [scene, cost] : costs_) {
-            fmt::print("{:<27}{:>10.1f}{:>13.3f}{:>11.2f}{:>10.2f}{:>12.1f}{:>15.1f}\n", scene, cost.build,
+            fmt::print("{:<27}{:>10.1f}{:>13.3f}{:>11.2f}{:>10.2f}{:>12.1f}{:>15.1f}{:>11.1f}\n", scene, cost.build,
                        cost.update.mean(), cost.draw.mean(), cost.draw.percentile(99),
-                       cost.draw.percentile(99) / oneQuad_, cost.wholeFrame.percentile(100));
+                       cost.draw.percentile(99) / oneQuad_, cost.wholeFrame.percentile(100), cost.handOver);
         }
     }
 
@@ -129,7 +126,6 @@ private:
     void runFrame(HeadlessGame& game, const std::function<void()>& update, bool keepTimes) {
         const std::string scene = game.isChangingScene() ? "" : game.scene();
         const double updating = millisecondsOf(update);
-        // The frame that builds the next scene is counted under "build".
         const bool builds = !scene.empty() && (game.isChangingScene() || game.scene() != scene);
         const bool drawn = builds || ++frames_ % drawEvery_ == 0;
         const double drawing = millisecondsOf([&] {
@@ -137,8 +133,12 @@ private:
             glFinish();
         });
         const double loading = millisecondsOf([] { textures().tend(); });
-        if (!keepTimes || builds) return;
+        if (!keepTimes) return;
         SceneCosts& cost = costs_[scene.empty() ? "(transitions)" : scene];
+        if (builds) {
+            cost.handOver = std::max(cost.handOver, updating + drawing + loading);
+            return;
+        }
         cost.update.add(updating);
         cost.wholeFrame.add(updating + drawing + loading);
         if (drawn) cost.draw.add(drawing);
