@@ -74,7 +74,7 @@ void DressUp_View::Charecter_Selection() {
     choiceBoard_->run(sequence(delay(0.5f), eased(ease::elasticOut(1.0f), moveTo(0.5f, {0, 0}))));
     run(soundAfter(1.2f, "entry effect.mp3", 1.0f));
 
-    addSprite(choiceBoard_, "VoteView_BlackBGipad _1.png", kScreenCentre)->setScaleX(1.18f);
+    addDimmer(choiceBoard_);
     choices_.emplace(choiceBoard_, kChoicePlaces, 1.0f);
     addSprite(choiceBoard_, "Dressup_chooseChar_popup.png", {514, 398});
 }
@@ -114,8 +114,7 @@ void DressUp_View::pressDone() {
     TapButtonSound();
     globals.isDressUp = true;
     globals.isPoolDecoration = false;
-    doneButton_->stopActions();
-    doneButton_->run(throb(0.2f, 0.9f, 1));
+    runInstead(doneButton_, throb(0.2f, 0.9f, 1));
     after(0.6f, openContest);
 }
 

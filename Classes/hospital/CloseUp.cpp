@@ -72,7 +72,7 @@ Layer* CloseUp::newPopUp(int z) {
     if (popUp_) popUp_->removeFromParent();
     popUp_ = ward.add(Layer::create(), z);
     popUp_->setScale(0);
-    addSprite(popUp_, "VoteView_BlackBGipad _1.png", kScreenCentre)->setScaleX(1.18f);
+    addDimmer(popUp_);
     springOpen();
     return popUp_;
 }
@@ -94,8 +94,7 @@ void CloseUp::shrinkAway() {
     hold(nullptr);
     ward.after(1.3f, &Doctore_View::ManageTouch);
     // Were it still springing open, that would outlast the shrinking.
-    popUp_->stopActions();
-    popUp_->run(throb(0.2f, 1.1f, 0));
+    runInstead(popUp_, throb(0.2f, 1.1f, 0));
     popUp_->run(sequence(delay(0.5f), moveTo(0.2f, {1200, 0})));
     tool_->run(moveTo(setup_.secondsBackAfterClosing, setup_.onTray));
 }
@@ -109,8 +108,7 @@ void CloseUp::pointAt(Vec2 point) {
 }
 
 void CloseUp::beckon(Sprite* thing) {
-    thing->stopActions();
-    thing->run(pulse(0.2f, 0.9f, 1));
+    runInstead(thing, pulse(0.2f, 0.9f, 1));
 }
 
 }  // namespace game::hospital

@@ -50,8 +50,7 @@ void Doctore_View::addPatients() {
 }
 
 void Doctore_View::addThinkBubble() {
-    bubble_ = addSprite(this, "Doctore-View_dialogBox.png", {667, 642});
-    bubble_->setScale(0);
+    bubble_ = addShrunkSprite(this, "Doctore-View_dialogBox.png", {667, 642});
     bubble_->setRotation(20);
     thought_ = addSprite(bubble_, "Doctore-View_Think1.png", {67, 107});
 }
@@ -100,8 +99,7 @@ void Doctore_View::pointAtTray() {
 void Doctore_View::PickTool() {
     HandIndication->HideHint();
     hideUI();
-    bubble_->stopActions();
-    bubble_->run(throb(0.1f, 1.1f, 0));
+    runInstead(bubble_, throb(0.1f, 1.1f, 0));
 }
 
 void Doctore_View::PutTool() {

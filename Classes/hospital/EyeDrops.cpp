@@ -39,8 +39,7 @@ void EyeDrops::Create_EyeClean() {
     pipette_ = addSprite(popUp, numbered(kPipette, 1), kPipetteRest, 6);
     beckon(pipette_);
     pipetteAtEye_ = addSprite(popUp, numbered(kPipette, 1), kOverEye[kLeftEye], 3);
-    drop_ = addSprite(popUp, "DoctoreView_drop.png", {396, 457}, 3);
-    drop_->setOpacity(0);
+    drop_ = addClearSprite(popUp, "DoctoreView_drop.png", {396, 457}, 3);
     addCloseButton({863, 622}, 3);
     startOver();
 }

@@ -39,8 +39,7 @@ void Owners::walkToDoor() {
 
 void Owners::comeIn() {
     for (Skeleton* cat : cats()) cat->setZ(11);
-    cat()->stopActions();
-    cat()->run(moveTo(0.1f, kAtDesk));
+    runInstead(cat(), moveTo(0.1f, kAtDesk));
     enterAfter(0.6f, idle_happy);
 }
 
@@ -65,8 +64,7 @@ void Owners::enter(int step) {
     if (step == idle_sad || step == looking_around_sad) audio().play("Character 1_Sad.mp3");
     if (step == thanking_wink || step == true_thing_animation_move) {
         audio().play("Character 1_Wink.mp3");
-        cat()->stopActions();
-        cat()->run(sequence(delay(step == thanking_wink ? 1.4f : 0.6f), moveTo(0.5f, kGone)));
+        runInstead(cat(), sequence(delay(step == thanking_wink ? 1.4f : 0.6f), moveTo(0.5f, kGone)));
     }
 }
 

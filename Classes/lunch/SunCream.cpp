@@ -78,8 +78,7 @@ void SunCream::sprayOnce() {
 void SunCream::sprayAgainAndLeave() {
     sun_cream_applied = false;
     terrace_.hint->HideRoundHint();
-    sprite_->stopActions();
-    sprite_->run(sequence(squeeze(), delay(0.4f), goHome(0.2f)));
+    runInstead(sprite_, sequence(squeeze(), delay(0.4f), goHome(0.2f)));
     // A second action, so that it takes no touch on the way.
     sprite_->run(delay(2.0f));
     sayByChance("AW SUN'S CREAM .mp3", 1, 4);

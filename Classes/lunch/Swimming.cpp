@@ -130,10 +130,10 @@ void Swimming::jump(Guest& cat) {
     rig->resetPose();
     rig->play("Jump_Step_1");
     rig->queue("Jump_Step_2");
-    rig->stopActions();
-    rig->run(speed(0.75f, sequence(moveTo(0.3f, {top, 330}), delay(0.33f), call([this] { Animation_set(); }),
-                                   moveTo(0.5f, {under, -50}), moveTo(0.5f, {up, 40}))),
-             kJumpTag);
+    runInstead(rig,
+               speed(0.75f, sequence(moveTo(0.3f, {top, 330}), delay(0.33f), call([this] { Animation_set(); }),
+                                     moveTo(0.5f, {under, -50}), moveTo(0.5f, {up, 40}))),
+               kJumpTag);
 
     if (!std::exchange(cat.cat_out_of_chair, true)) after(1.3f, &Swimming::water_jump_Animation);
     if (cat.cat_request == Request::Swim) party_.satisfy(cat);

@@ -21,8 +21,7 @@ Terrace::Terrace(Level& level)
     addSprite(&level, "main_screen_backgrounds_ipad.png", kScreenCentre, kBehindCats);
     addButterflies(&level, kBehindCats, I5_Width, kLazyButterflies);
 
-    Sprite* panel = addSprite(&level, "lunchback_panel.png", {95, 384}, 7);
-    panel->setScale(0);
+    Sprite* panel = addShrunkSprite(&level, "lunchback_panel.png", {95, 384}, 7);
     panel->run(eased(ease::backOut, scaleTo(0.8f, 1)));
 
     umbrella_left = addUmbrella({300, 390});

@@ -20,8 +20,7 @@ Furniture::Furniture(Node& scene) : ScenePart(scene), floor_(scene.add(Layer::cr
 Furniture::Piece& Furniture::addPiece(Category category, Node* parent, const char* pictures, Vec2 position, int z) {
     Sprite* sprite = addSprite(parent, numbered(pictures, 1), position, z);
     sprite->setVisible(!isOptional(category));
-    Sprite* copy = addSprite(floor_, numbered(pictures, 1), position, 5);
-    copy->setScale(0);
+    Sprite* copy = addShrunkSprite(floor_, numbered(pictures, 1), position, 5);
     return pieces_[category].emplace_back(Piece{sprite, copy, pictures, {1, 1}});
 }
 

@@ -46,8 +46,7 @@ void Pool_Decoration::pressDone() {
     playGentleMusic();
     globals.isPoolDecoration = true;
     globals.isDressUp = false;
-    doneButton_->stopActions();
-    doneButton_->run(throb(0.2f, 0.9f, 1));
+    runInstead(doneButton_, throb(0.2f, 0.9f, 1));
     after(0.2f, &Pool_Decoration::Done_Action);
 }
 

@@ -25,7 +25,7 @@ RepairLayer::RepairLayer(const Setting& setting)
     setTouchEnabled(true);
     for (HintAnimation*& ring : rings_) ring = add(HintAnimation::create(), 100);
     hand_ = add(HintAnimation::create(), 100);
-    addSprite(popup_, "VoteView_BlackBGipad _1.png", kScreenCentre)->setScaleY(setting.dimmerStretch);
+    addDimmer(popup_, {1, setting.dimmerStretch});
     addSprite(popup_, setting.panel, setting.panelPlace);
     closeButton_ = addSprite(popup_, "poolRepair_close_button.png", setting.closeButtonPlace);
     run(soundAfter(1, setting.openingLine, 3));

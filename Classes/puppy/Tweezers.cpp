@@ -82,8 +82,7 @@ void Tweezers::pull(int thorn) {
     hideHints();
     showLoaded(true);
     MyEffect::SmartJelly(sprite_, 0.2f, 0.1f);
-    bin_->stopActions();
-    bin_->run(moveTo(0.3f, kBinReady));
+    runInstead(bin_, moveTo(0.3f, kBinReady));
     rescue_.targetProbe->run(sequence(delay(0.5f), moveTo(0.1f, kBinMouth)));
 }
 
@@ -105,8 +104,7 @@ void Tweezers::putBack(int thorn) {
     thorns_[thorn].isOut = false;
     thorns_[thorn].onPuppy->setVisible(true);
     // The way in takes longer than the way out, and would have the last word after a quick release.
-    bin_->stopActions();
-    bin_->run(moveTo(0.2f, kBinAway));
+    runInstead(bin_, moveTo(0.2f, kBinAway));
 }
 
 void Tweezers::allRemoved() {

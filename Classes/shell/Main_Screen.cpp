@@ -60,10 +60,8 @@ void Main_Screen::addButtons() {
 
     // These three are out of reach: the game has one language, and the settings panel has the switches.
     languageButton_ = addSprite(this, "MS_multy.png", {235 - 3 * I5_Width, 715 + kLanguageButtonLift}, 5);
-    musicButton_ = addSprite(this, "MS_sound-on.png", {145 - 3 * I5_Width, 715}, 5);
-    musicButton_->setScale(0);
-    effectsButton_ = addSprite(this, "MS_voca-on.png", {56 - 3 * I5_Width, 622}, 5);
-    effectsButton_->setScale(0);
+    musicButton_ = addShrunkSprite(this, "MS_sound-on.png", {145 - 3 * I5_Width, 715}, 5);
+    effectsButton_ = addShrunkSprite(this, "MS_voca-on.png", {56 - 3 * I5_Width, 622}, 5);
 }
 
 void Main_Screen::addSettingPanel() {
@@ -124,8 +122,7 @@ void Main_Screen::touchBegan(Vec2 point) {
 void Main_Screen::tapTitle() {
     audio().play(kTitleVocal);
     background_->run(sequence(delay(3), fadeIn(0)));
-    title_->stopActions();
-    title_->run(sequence(throb(0.4f, 0.3f, 1), delay(1.6f)));
+    runInstead(title_, sequence(throb(0.4f, 0.3f, 1), delay(1.6f)));
     title_->run(speed(0.5f, forever(delay(2), scaleThrough(0.2f, {{1, 0.5f}, {0.3f, 1}, {1, 1}}))));
 }
 

@@ -77,8 +77,7 @@ void SettingPanel::open(const Easing& easing) {
     DisabledPanel();
     restart(kSlideSeconds, &SettingPanel::EnabledPanel);
     for (int row = 0; MenuItem * item : column()) {
-        item->stopActions();
-        item->run(eased(easing, moveTo(kSlideSeconds, openPlace(row++))));
+        runInstead(item, eased(easing, moveTo(kSlideSeconds, openPlace(row++))));
     }
 }
 
@@ -88,8 +87,7 @@ void SettingPanel::close() {
     isOpen_ = false;
     DisabledPanel();
     for (MenuItem* item : column()) {
-        item->stopActions();
-        item->run(moveTo(kSlideSeconds, kGearPlace));
+        runInstead(item, moveTo(kSlideSeconds, kGearPlace));
     }
 }
 

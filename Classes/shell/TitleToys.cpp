@@ -72,8 +72,7 @@ void TitleToys::swimALap() {
 }
 
 void TitleToys::catAnim() {
-    swimmer_->stopActions();
-    swimmer_->run(forever(moveTo(1, {263, 69}), moveTo(1, kSwimmerHome)));
+    runInstead(swimmer_, forever(moveTo(1, {263, 69}), moveTo(1, kSwimmerHome)));
 }
 
 void TitleToys::bounceBall() {
@@ -89,9 +88,8 @@ void TitleToys::bounceBall() {
 }
 
 void TitleToys::ballAnim() {
-    ball_->stopActions();
-    ball_->run(forever(spawn(moveTo(3, {902 + 3 * I5_Width, 327}), rotateBy(3, -360)),
-                       spawn(moveTo(3, kBallHome), rotateBy(3, 360))));
+    runInstead(ball_, forever(spawn(moveTo(3, {902 + 3 * I5_Width, 327}), rotateBy(3, -360)),
+                              spawn(moveTo(3, kBallHome), rotateBy(3, 360))));
 }
 
 }  // namespace game

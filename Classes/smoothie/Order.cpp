@@ -13,12 +13,6 @@ constexpr std::array<std::array<Item, 3>, 3> kLayouts = {{
     {SecondFruit, Liquid, FirstFruit},
 }};
 
-Sprite* addUnseen(Node* parent, const std::string& file, Vec2 position = {}) {
-    Sprite* sprite = addSprite(parent, file, position);
-    sprite->setOpacity(0);
-    return sprite;
-}
-
 ActionPtr appear() {
     return sequence(delay(1.0f), fadeTo(0.25f, 255));
 }
@@ -28,11 +22,11 @@ ActionPtr appear() {
 Order::Order(Node& layer)
     : ScenePart(layer),
       order_layer(layer.add(Layer::create(), 4)),
-      order_bubble(addUnseen(order_layer, "smoothi_dialogBox01.png", {458, 599})) {
+      order_bubble(addClearSprite(order_layer, "smoothi_dialogBox01.png", {458, 599})) {
     order_layer->setPosition({50, 30});
     order_bubble->setScaleX(1.2f);
-    for (Line& line : lines_) line.icon = addUnseen(order_layer, fruitPicture(1));
-    for (Line& line : lines_) line.tick = addUnseen(order_layer, "smoothi_td_checklist_tick.png");
+    for (Line& line : lines_) line.icon = addClearSprite(order_layer, fruitPicture(1), {});
+    for (Line& line : lines_) line.tick = addClearSprite(order_layer, "smoothi_td_checklist_tick.png", {});
 }
 
 void Order::draw() {

@@ -28,8 +28,8 @@ BodyCream::BodyCream(SpaView& spa)
       cream_cotton(addHiddenSprite(&spa, "spaView_creamCotton.png", {220, 388}, kToolZ)),
       shower_(spa, body_cream) {
     for (int i = 0; i < 6; ++i) {
-        body_cream[i] = addSprite(&spa, numbered("SpaView_bodyCream_0%d.png", i + 1), kZones[i].place, kOnFurZ + 1);
-        body_cream[i]->setOpacity(0);
+        body_cream[i] =
+            addClearSprite(&spa, numbered("SpaView_bodyCream_0%d.png", i + 1), kZones[i].place, kOnFurZ + 1);
         cream_mark[i] = addRubMark(&spa, kBodyMarks[i], 0.4f);
     }
 }

@@ -14,7 +14,7 @@ std::string faceFile(int cat, CloseUp::Face face) {
 CloseUp::CloseUp(Node& scene) : popup_layer(scene.add(Layer::create(), kCloseUpZ)) {
     popup_layer->setPosition({0, -70});
     popup_layer->setScale(0);
-    addSprite(popup_layer, "VoteView_BlackBGipad _1.png", kScreenCentre, kCloseUpZ)->setScaleY(2.7f);
+    addDimmer(popup_layer, {1, 2.7f}, kCloseUpZ);
     popup_panel = addSprite(popup_layer, "SpaView_Popup_panel.png", {515, 488}, kCloseUpZ);
     for (int i = 0; i < 4; ++i) {
         popup_face[i] = addHiddenSprite(popup_layer, faceFile(i + 1, Face::Worried), kFacePlaces[i], kCloseUpZ);

@@ -76,8 +76,8 @@ void EyeMask::open() {
     step_ = Step::Laying;
     spa.enterCloseUp(Popup::EyeMask);
     spa.closeUp().openOnFace(spa.currentCat(), 0.5f);
-    interrupt(spa.closeUp().tray(), moveTo(0.7f, {219, 254}));
-    interrupt(slices_[0].onTray, moveTo(0.7f, kOnTray));
+    runInstead(spa.closeUp().tray(), moveTo(0.7f, {219, 254}));
+    runInstead(slices_[0].onTray, moveTo(0.7f, kOnTray));
     spa.tray().takeAway(kCucumber, 0.7f);
 }
 
@@ -187,11 +187,11 @@ void EyeMask::resetCucumber() {
 
     spa.closeUp().showFace(spa.currentCat(), CloseUp::Face::Worried);
     spa.closeUp().close(0.5f);
-    interrupt(spa.closeUp().tray(), moveTo(0.7f, atLeft(-219, 254)));
+    runInstead(spa.closeUp().tray(), moveTo(0.7f, atLeft(-219, 254)));
 
-    interrupt(slices_[0].onTray, moveTo(0.7f, atLeft(-276, 270)));
+    runInstead(slices_[0].onTray, moveTo(0.7f, atLeft(-276, 270)));
     slices_[0].onTray->setScale(1);
-    interrupt(slices_[1].onTray, moveTo(0.7f, atLeft(276, 270)));
+    runInstead(slices_[1].onTray, moveTo(0.7f, atLeft(276, 270)));
     slices_[1].onTray->setScale(0);
     for (const Slice& slice : slices_) {
         slice.onTray->setVisible(true);

@@ -97,14 +97,14 @@ void LegWax::open() {
     for (WaxZone& zone : zones_) zone.appear();
 
     showStickInHand(false);
-    interrupt(tool(), moveTo(0.5f, ToolTray::tool_home(kSpotCream)));
+    runInstead(tool(), moveTo(0.5f, ToolTray::tool_home(kSpotCream)));
     spa.tray().withdraw(0.5f);
     wax_stick_2->setVisible(true);
     offerSpatula({289, 330});
 }
 
 void LegWax::offerSpatula(Vec2 place) {
-    interrupt(wax_stick_2, moveTo(0.5f, place));
+    runInstead(wax_stick_2, moveTo(0.5f, place));
     beckon(wax_stick_2);
 }
 
@@ -161,7 +161,7 @@ void LegWax::pull(WaxZone& zone, Vec2 finger) {
     }
     zone.pullOff();
     held_strip = nullptr;
-    interrupt(tray, sequence(delay(0.3f), moveTo(0.1f, kTrayOut)));
+    runInstead(tray, sequence(delay(0.3f), moveTo(0.1f, kTrayOut)));
 }
 
 void LegWax::letStripsGo() {
@@ -202,7 +202,7 @@ void LegWax::endPulling() {
     cancel(&LegWax::cmpleteWax);
     held_strip = nullptr;
     strip_in_hand = false;
-    interrupt(spa.closeUp().tray(), moveTo(0.4f, kTrayOut));
+    runInstead(spa.closeUp().tray(), moveTo(0.4f, kTrayOut));
 }
 
 }  // namespace game::spa

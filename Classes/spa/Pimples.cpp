@@ -61,7 +61,7 @@ void Pimples::open() {
     hand_marker_1->run(forever(delay(1.0f), hide(), delay(0.2f), show()));
     for (const Pimple& pimple : pimples_) {
         pimple.mark->run(markerPulse());
-        interrupt(pimple.inCloseUp, scaleTo(0.3f, 1));
+        runInstead(pimple.inCloseUp, scaleTo(0.3f, 1));
     }
     pimples_open = true;
 }
@@ -89,7 +89,7 @@ void Pimples::resetPimples() {
     spa.closeUp().close(0.3f);
     for (const Pimple& pimple : pimples_) {
         shrinkAway(pimple.mark);
-        interrupt(pimple.inCloseUp, scaleTo(0.1f, 0));
+        runInstead(pimple.inCloseUp, scaleTo(0.1f, 0));
     }
 }
 

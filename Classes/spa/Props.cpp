@@ -9,12 +9,6 @@ ActionPtr breathe(float first, float second) {
 
 }  // namespace
 
-Sprite* addShrunkSprite(Node* parent, const std::string& file, Vec2 position, int z) {
-    Sprite* sprite = addSprite(parent, file, position, z);
-    sprite->setScale(0);
-    return sprite;
-}
-
 Sprite* addMarker(Node* parent, Vec2 position, float scale) {
     Sprite* marker = addHiddenSprite(parent, "Indication.png", position, kMarkerZ);
     marker->setScale(scale);
@@ -39,11 +33,6 @@ Sprite* addRubMark(Node* parent, Vec2 position, float scale) {
 void showSpinning(Node* mark) {
     mark->setVisible(true);
     if (!isBusy(mark)) mark->run(forever(rotateBy(2.0f, 360)));
-}
-
-void interrupt(Node* node, ActionPtr action) {
-    node->stopActions();
-    node->run(std::move(action));
 }
 
 void shrinkAway(Node* node) {

@@ -25,8 +25,6 @@ constexpr Vec2 atLeft(int x, int y) {
     return {x - I5_Width, y};
 }
 
-/// A sprite at scale 0, to be grown later.
-Sprite* addShrunkSprite(Node* parent, const std::string& file, Vec2 position, int z);
 /// A hidden ring that is already pulsing.
 Sprite* addMarker(Node* parent, Vec2 position, float scale);
 ActionPtr markerPulse();
@@ -37,8 +35,6 @@ void beckon(Node* tool);
 Sprite* addRubMark(Node* parent, Vec2 position, float scale);
 void showSpinning(Node* mark);
 
-/// Stops whatever the node was doing, which could otherwise undo the new action.
-void interrupt(Node* node, ActionPtr action);
 /// At once, and for good: a growth that is under way is stopped.
 void shrinkAway(Node* node);
 

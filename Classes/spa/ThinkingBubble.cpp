@@ -34,13 +34,13 @@ void ThinkingBubble::openAfter(float wait) {
 }
 
 void ThinkingBubble::open() {
-    interrupt(bubble, scaleTo(0.3f, 1));
-    interrupt(icon(), scaleTo(0.3f, kIconScale));
+    runInstead(bubble, scaleTo(0.3f, 1));
+    runInstead(icon(), scaleTo(0.3f, kIconScale));
 }
 
 void ThinkingBubble::close() {
-    interrupt(bubble, scaleTo(0.3f, 0));
-    interrupt(icon(), scaleTo(0.3f, 0));
+    runInstead(bubble, scaleTo(0.3f, 0));
+    runInstead(icon(), scaleTo(0.3f, 0));
 }
 
 }  // namespace game::spa

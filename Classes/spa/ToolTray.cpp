@@ -58,12 +58,12 @@ void ToolTray::takeAway(Tool number, float seconds) {
 }
 
 void ToolTray::withdraw(float seconds) {
-    interrupt(hand_tray, moveTo(seconds, kTrayOut));
+    runInstead(hand_tray, moveTo(seconds, kTrayOut));
 }
 
 void ToolTray::displayHandIndi() {
     hint_hand->setVisible(true);
-    interrupt(hint_hand, forever(show(), moveTo(0.6f, kHandLowered), moveTo(0.6f, kHandRaised)));
+    runInstead(hint_hand, forever(show(), moveTo(0.6f, kHandLowered), moveTo(0.6f, kHandRaised)));
 }
 
 void ToolTray::stopHint() {

@@ -49,7 +49,7 @@ WaxZone::WaxZone(Node& scene, Node& closeUp, int index)
 }
 
 void WaxZone::appear() {
-    interrupt(hair_, scaleTo(0.5f, 1));
+    runInstead(hair_, scaleTo(0.5f, 1));
 }
 
 void WaxZone::reset() {

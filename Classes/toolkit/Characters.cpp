@@ -88,8 +88,7 @@ void Characters::Character_HandClapping() {
     auto pictures = numbered(pattern, 0, kLastClapFrame);
     pictures.push_back(numbered(pattern, 0));
     // An earlier clap plays on unseen long after the paws are back, and would get in the way of this one.
-    clapping_->stopActions();
-    clapping_->run(repeat(3, sequence(delay(0.05f), frames(pictures, 0.1f))));
+    runInstead(clapping_, repeat(3, sequence(delay(0.05f), frames(pictures, 0.1f))));
     clapping_->run(frames(pictures, 0.1f));
 
     run(repeat(3, sequence(SoundAction::create("SINGLE CLAP.mp3", 0.1f), delay(0.33f))));

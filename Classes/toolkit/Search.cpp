@@ -36,8 +36,7 @@ Sprite* Things::carry(Vec2 finger) const {
 
 void Things::sendHome() const {
     const Thing& thing = things_.at(dragged_object - 1);
-    thing.sprite->stopActions();
-    thing.sprite->run(moveTo(glideSeconds_, thing.home));
+    runInstead(thing.sprite, moveTo(glideSeconds_, thing.home));
 }
 
 void Things::setZorder() {
@@ -77,8 +76,7 @@ Sprite* addDragHand(Node* parent) {
 }
 
 void showDrag(Sprite* hand, Vec2 from, Vec2 to) {
-    hand->stopActions();
-    hand->run(forever(place(from), moveTo(1.2f, to)));
+    runInstead(hand, forever(place(from), moveTo(1.2f, to)));
 }
 
 void dismissHand(Sprite* hand) {

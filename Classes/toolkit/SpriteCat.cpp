@@ -32,9 +32,8 @@ void SpriteCat::flutterLids(const std::string& prefix, std::initializer_list<int
 }
 
 void SpriteCat::breathe() {
-    container_->stopActions();
-    container_->run(
-        sequence(spawn(moveBy(2, {0, 3}), scaleTo(2, {1, 1.01f})), spawn(moveBy(2, {0, -3}), scaleTo(2, 1))));
+    runInstead(container_,
+               sequence(spawn(moveBy(2, {0, 3}), scaleTo(2, {1, 1.01f})), spawn(moveBy(2, {0, -3}), scaleTo(2, 1))));
 }
 
 void SpriteCat::touchBegan(Vec2 point) {

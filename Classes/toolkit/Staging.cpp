@@ -23,6 +23,24 @@ Sprite* addHiddenSprite(Node* parent, const std::string& file, Vec2 position, in
     return sprite;
 }
 
+Sprite* addShrunkSprite(Node* parent, const std::string& file, Vec2 position, int z) {
+    Sprite* sprite = addSprite(parent, file, position, z);
+    sprite->setScale(0);
+    return sprite;
+}
+
+Sprite* addClearSprite(Node* parent, const std::string& file, Vec2 position, int z) {
+    Sprite* sprite = addSprite(parent, file, position, z);
+    sprite->setOpacity(0);
+    return sprite;
+}
+
+Sprite* addDimmer(Node* parent, Vec2 stretch, int z) {
+    Sprite* dimmer = addSprite(parent, "VoteView_BlackBGipad _1.png", kScreenCentre, z);
+    dimmer->setScale(stretch);
+    return dimmer;
+}
+
 Particles* addParticles(Node* parent, const std::string& file, Vec2 position, int z) {
     return addAt(parent, Particles::create(file), position, z);
 }
@@ -35,6 +53,11 @@ Label* addText(Node* parent, const std::string& text, float size, Vec2 position,
     Label* label = addAt(parent, Label::create(text, kTextFont, size), position, z);
     label->setColour(colour);
     return label;
+}
+
+void runInstead(Node* node, ActionPtr action, int tag) {
+    node->stopActions();
+    node->run(std::move(action), tag);
 }
 
 std::string numbered(std::string pattern, int number) {

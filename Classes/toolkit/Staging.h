@@ -20,6 +20,12 @@ inline constexpr Colour kTextBlue{0, 143, 191};
 Sprite* addSprite(Node* parent, const std::string& file, Vec2 position, int z = 0);
 /// An invisible sprite: a probe or target that counts by its box, or a picture for later.
 Sprite* addHiddenSprite(Node* parent, const std::string& file, Vec2 position, int z = 0);
+/// At scale 0, to grow later.
+Sprite* addShrunkSprite(Node* parent, const std::string& file, Vec2 position, int z = 0);
+/// At opacity 0, to fade in later.
+Sprite* addClearSprite(Node* parent, const std::string& file, Vec2 position, int z = 0);
+/// The dark veil between a pop-up and the scene behind it.
+Sprite* addDimmer(Node* parent, Vec2 stretch = {1.18f, 1}, int z = 0);
 Particles* addParticles(Node* parent, const std::string& file, Vec2 position, int z = 0);
 /// From "`name`.json" and "`name`.atlas", through the cache.
 Skeleton* addSkeleton(Node* parent, const std::string& name, Vec2 position, int z = 0);
@@ -34,6 +40,9 @@ inline void park(Node* node) {
 inline bool isBusy(const Node* node) {
     return node->actionCount() > 0;
 }
+
+/// Stops whatever the node is doing first.
+void runInstead(Node* node, ActionPtr action, int tag = kNoTag);
 
 /// A file name with `number` in place of its "%d".
 std::string numbered(std::string pattern, int number);

@@ -12,7 +12,7 @@ constexpr Vec2 kRoomForText{780, 100};
 }  // namespace
 
 TextPopup::TextPopup(const std::string& textKey, float fontSize) {
-    addSprite(this, "VoteView_BlackBGipad _1.png", kScreenCentre)->setScaleX(1.18f);
+    addDimmer(this);
     addSprite(this, "DressUP_PopUp1.png", kScreenCentre)->setScaleX(1.3f);
     closeButton_ = addSprite(this, "Paint_Close.png", {930, 450});
     label_ = addText(this, QelMultiLanguageString(textKey), fontSize, {520, 391});

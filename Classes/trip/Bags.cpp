@@ -14,8 +14,7 @@ Bags::Bags(Node* layer) : drop_target(addHiddenSprite(layer, "trip_shalf.png", {
     for (int index = 0; index < kCount; ++index) {
         bags[index] = addSprite(layer, numbered("trip_bag%d.png", index + 1), {10000, -721}, kBagZ);
         bags[index]->setOpacity(index == 0 ? kNextToCome : kWaiting);
-        bag_flaps[index] = addSprite(layer, numbered("bag_up%d.png", index + 1), kOnTable, kBagZ + 1);
-        bag_flaps[index]->setOpacity(0);
+        bag_flaps[index] = addClearSprite(layer, numbered("bag_up%d.png", index + 1), kOnTable, kBagZ + 1);
     }
 }
 

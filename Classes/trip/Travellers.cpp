@@ -35,16 +35,14 @@ Travellers::Travellers(Node& layer, SoundChannel& voice)
 
 void Travellers::walkIn() {
     drawNext()->setScale(1.15f);
-    cat()->stopActions();
-    cat()->run(sequence(delay(1.0f), eased(ease::backIn, moveTo(1.5f, {655, kGround}))));
+    runInstead(cat(), sequence(delay(1.0f), eased(ease::backIn, moveTo(1.5f, {655, kGround}))));
     enterAfter(0.1f, straight_idle_animation);
 }
 
 void Travellers::walkOff() {
     markServed();
     markLeaving();
-    cat()->stopActions();
-    cat()->run(eased(ease::backIn, moveTo(2.0f, {1300, kGround})));
+    runInstead(cat(), eased(ease::backIn, moveTo(2.0f, {1300, kGround})));
 }
 
 void Travellers::enter(int step) {

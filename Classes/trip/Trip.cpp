@@ -39,7 +39,7 @@ trip::trip()
 
 void trip::showIntro() {
     Layer* intro_layer = add(Layer::create(), 110);
-    addSprite(intro_layer, "VoteView_BlackBGipad _1.png", kScreenCentre)->setScaleY(1.5f);
+    addDimmer(intro_layer, {1, 1.5f});
     addSprite(intro_layer, "trip_PopUp.png", kScreenCentre);
     intro_layer->setPosition({1700, 0});
     intro_layer->run(sequence(delay(0.2f), eased(ease::backOut, moveTo(0.5f, {0, 0})), delay(1.6f),

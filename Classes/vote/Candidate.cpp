@@ -13,8 +13,7 @@ Candidate::Candidate(Node& scene, Kind kind, const Layout& layout)
     for (int i = 0; i < kContestants; ++i)
         pictures_[i] = addHiddenSprite(layer_, numbered(files, i + 1), layout.picture);
     button_ = addSprite(layer_, kVoteButton, layout.button);
-    bubble_ = addSprite(layer_, layout.bubblePicture, layout.bubble);
-    bubble_->setScale(0);
+    bubble_ = addShrunkSprite(layer_, layout.bubblePicture, layout.bubble);
     percentage_ = addText(bubble_, "50%", 70, bubble_->size() / 2, kWhite);
 }
 
@@ -28,8 +27,7 @@ void Candidate::showRival(int number) {
 }
 
 void Candidate::slideIn() {
-    layer_->stopActions();
-    layer_->run(moveTo(1, kInPlace));
+    runInstead(layer_, moveTo(1, kInPlace));
 }
 
 void Candidate::slideOutAfter(float wait) {

@@ -164,8 +164,7 @@ void Results::close() {
     useUp(closeButton_);
     closeButton_->run(throb(0.2f, 0.9f, 1));
     for (Layer* part : {results_layer, stage_.dark_layer}) {
-        part->stopActions();
-        part->run(scaleTo(0.5f, 0));
+        runInstead(part, scaleTo(0.5f, 0));
     }
 }
 

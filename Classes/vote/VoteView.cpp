@@ -16,8 +16,7 @@ VoteView::VoteView() : Level({SceneId::Vote, "Larkmeadow_VoteView"}) {
     enableTouch();
     addHomeButton(100);
     addInvitation();
-    thankYou_ = addSprite(this, "VoteView_Thank-You.png", kScreenCentre, 11);
-    thankYou_->setScale(0);
+    thankYou_ = addShrunkSprite(this, "VoteView_Thank-You.png", kScreenCentre, 11);
     addSprite(results_backdrop_layer, kBackground, kScreenCentre);
     addCountdown();
     addArrowsOfKind();
@@ -30,7 +29,7 @@ Stage VoteView::buildStage() {
                       .particles = add(ParticleSetup::create(), 100),
                       .background = addSprite(this, kBackground, kScreenCentre),
                       .dark_layer = addLayer(this, kInPlace, 0)};
-    addSprite(stage.dark_layer, "VoteView_BlackBGipad _1.png", kScreenCentre)->setScaleY(1.5f);
+    addDimmer(stage.dark_layer, {1, 1.5f});
     return stage;
 }
 

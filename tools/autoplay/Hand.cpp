@@ -10,14 +10,10 @@ namespace autoplay {
 
 using harness::kFrameSeconds;
 
-namespace {
-
 Vec2 onCanvas(Vec2 point) {
     return {std::clamp(std::round(point.x), 0.0f, game::My_ScreenSize.x - 1),
             std::clamp(std::round(point.y), 0.0f, game::My_ScreenSize.y - 1)};
 }
-
-}  // namespace
 
 void Hand::wait(double seconds) {
     for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) {

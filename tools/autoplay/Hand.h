@@ -17,6 +17,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The nearest whole point that a finger can reach.
+Vec2 onCanvas(Vec2 point);
+
 /// All that a player has of the game: eyes, ears, and one finger that cannot leave the canvas.
 class Hand {
 public:

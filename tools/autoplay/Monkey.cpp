@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "tools/autoplay/Hand.h"
+
 namespace autoplay {
 
 using harness::Rect;
@@ -13,10 +15,6 @@ using harness::Vec2;
 namespace {
 
 constexpr std::array kBannerReports = {"99", "89", "92", "80", "", "banner", "-5", "99999999999"};
-
-Vec2 onCanvas(Vec2 point) {
-    return {std::clamp(std::round(point.x), 0.0f, 1023.0f), std::clamp(std::round(point.y), 0.0f, 767.0f)};
-}
 
 }  // namespace
 
