@@ -103,7 +103,7 @@ void HiddenObject::pick(Vec2 point) {
     if (!objects_.pick(point, wanted_object, "object tap sparkle.mp3")) return;
     park(arrows());
     dismissHand(hand_);
-    cats_.react(Owners::true_thing_animation_touch);
+    cats_.react(MoodStep::true_thing_animation_touch);
 }
 
 void HiddenObject::touchMoved(Vec2 point) {

@@ -3,7 +3,7 @@
 namespace game::lost_and_found {
 namespace {
 
-using enum Owners::Step;
+using enum MoodStep;
 using enum Mood::Playback;
 
 const Mood kMoods[] = {
@@ -59,7 +59,7 @@ void Owners::thankAndLeave() {
     enterAfter(1.66f, true_thing_animation_move);
 }
 
-void Owners::enter(int step) {
+void Owners::enter(MoodStep step) {
     Customers::enter(step);
     if (step == idle_sad || step == looking_around_sad) audio().play("Character 1_Sad.mp3");
     if (step == thanking_wink || step == true_thing_animation_move) {

@@ -7,13 +7,10 @@
 namespace game::smoothie_bar {
 namespace {
 
-using enum Guests::Step;
+using enum MoodStep;
 using enum Mood::Playback;
 
-/// The blue cat has a name of its own for one of its glances.
-constexpr int kBlueEyeRotate = view_complete_idle1 + 1;
-
-Mood glances(int step, const char* toTheRight) {
+Mood glances(MoodStep step, const char* toTheRight) {
     return {step, {"left_side_looking_happy", "looking_arround_happy", toTheRight}, Looped, 2.5f, view_complete_idle1};
 }
 
@@ -36,7 +33,7 @@ const Mood kMoods[] = {
     {true_thing_animation_move, {"Wink"}, Once},
     {view_complete_idle, {"Idle"}, Looped, 4.8f, view_complete_eye_rotate},
     glances(view_complete_eye_rotate, "right_side_looking_happy"),
-    glances(kBlueEyeRotate, "right_side_looking"),
+    glances(blue_cat_eye_rotate, "right_side_looking"),
     {view_complete_idle1, {"idel_EB"}, Looped, 1.0f, view_complete_idle},
 };
 
@@ -59,12 +56,11 @@ void Guests::walkOff() {
     cat()->run(sequence(delay(0.6f), moveTo(0.5f, {1500, kGround})));
 }
 
-void Guests::enter(int step) {
+void Guests::enter(MoodStep step) {
     if (step == lipsing_animation) sayOrder();
     if (step == idle_after_clapping) cat()->setTimeScale(kCalmTimeScale);
     const bool isBlue = kBrownCat + currentCat() == kBlueCat;
-    Customers::enter(step == view_complete_eye_rotate && isBlue ? kBlueEyeRotate : step);
-    if (step == clapping_animation) keepClapping();
+    Customers::enter(step == view_complete_eye_rotate && isBlue ? blue_cat_eye_rotate : step);
     if (step == true_thing_animation_move) takeLeave();
 }
 

@@ -85,7 +85,7 @@ bool smoothy::pickIngredient(Vec2 point) {
 
 void smoothy::encourage() {
     hint_layer->RoundHint({547, 362}, 0.2f);
-    cats_.react(Guests::true_thing_animation_touch);
+    cats_.react(MoodStep::true_thing_animation_touch);
 }
 
 void smoothy::carryIngredient(Vec2 finger) {
@@ -159,7 +159,7 @@ void smoothy::indication_show() {
 void smoothy::mix() {
     step_ = Step::Waiting;
     hint_layer->HideRoundHint();
-    cats_.enterAfter(0.01f, Guests::clapping_animation);
+    cats_.enterAfter(0.01f, MoodStep::clapping_animation);
     blender_.mix();
     after(0, &smoothy::mixture_set_color);
     voice_.runMixer();
@@ -249,9 +249,9 @@ void smoothy::drink() {
     run(SoundAction::create("drink.mp3", 7.0f));
     glass_.drinkAndDiscard();
     particle_layer->ResetParticle(Burst::Tool, {791, 406}, 1.1f);
-    cats_.enterAfter(0.0006f, Guests::drinking_animation);
+    cats_.enterAfter(0.0006f, MoodStep::drinking_animation);
     voice_.after(1.5f, &Voice::appreciation_sound);
-    cats_.enterAfter(4.0f, Guests::true_thing_animation_move);
+    cats_.enterAfter(4.0f, MoodStep::true_thing_animation_move);
     after(5.0f, &smoothy::reset);
 }
 

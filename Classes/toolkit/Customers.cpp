@@ -30,7 +30,7 @@ Skeleton* Customers::drawNext() {
     return cat();
 }
 
-void Customers::enter(int step) {
+void Customers::enter(MoodStep step) {
     const auto mood = std::ranges::find(moods_, step, &Mood::step);
     if (mood == moods_.end()) return;
 
@@ -41,22 +41,23 @@ void Customers::enter(int step) {
     if (const char* animation = choices.size() == 1 ? choices.front() : randomOf(choices)) {
         mood->playback == Mood::Looped ? cat()->loop(animation) : cat()->play(animation);
     }
-    if (mood->next != Mood::kEnd) follow(mood->seconds, mood->next);
+    if (mood->next != MoodStep::none) follow(mood->seconds, mood->next);
+    if (step == MoodStep::clapping_animation) keepClapping();
 }
 
-void Customers::follow(float seconds, int step) {
+void Customers::follow(float seconds, MoodStep step) {
     cat()->stopActions(kPendingStepTag);
     cat()->run(sequence(delay(seconds), call([this, step] { enter(step); })), kPendingStepTag);
 }
 
-void Customers::react(int step, float wait) {
+void Customers::react(MoodStep step, float wait) {
     if (!pick_reaction_ready) return;
     pick_reaction_ready = false;
     after(kReactionGap, &Customers::touch_anim_manage);
     wait > 0 ? after(wait, &Customers::startReaction, step) : startReaction(step);
 }
 
-void Customers::startReaction(int step) {
+void Customers::startReaction(MoodStep step) {
     if (!leaving_) enter(step);
 }
 

@@ -3,7 +3,7 @@
 namespace game::trip_packing {
 namespace {
 
-using enum Travellers::Step;
+using enum MoodStep;
 using enum Mood::Playback;
 
 const Mood kMoods[] = {
@@ -45,9 +45,8 @@ void Travellers::walkOff() {
     runInstead(cat(), eased(ease::backIn, moveTo(2.0f, {1300, kGround})));
 }
 
-void Travellers::enter(int step) {
+void Travellers::enter(MoodStep step) {
     Customers::enter(step);
-    if (step == clapping_animation) keepClapping();
     if (step == idle_after_clapping) voice_.stop();
 }
 

@@ -96,9 +96,9 @@ void trip::touchBegan(Vec2 point) {
     if (!picked) return;
     dismissHand(hint_hand);
     if (picked == wanted_object) {
-        cats_.react(Travellers::happy_pick_reaction, 0);
+        cats_.react(MoodStep::happy_pick_reaction, 0);
     } else {
-        cats_.react(Travellers::true_thing_animation_touch);
+        cats_.react(MoodStep::true_thing_animation_touch);
     }
 }
 
@@ -142,7 +142,7 @@ void trip::pack(Sprite* thing) {
 
 void trip::closeBag() {
     bag_count = 0;
-    cats_.enterAfter(0.1f, Travellers::clapping_animation);
+    cats_.enterAfter(0.1f, MoodStep::clapping_animation);
     after(1.8f, &trip::bag1_gone);
     // Touch stays off until the next bag is open, if there is one.
     bags.isLast() ? after(1.5f, &trip::settouch) : after(2.9f, &trip::set_character);
