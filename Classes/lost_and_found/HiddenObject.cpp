@@ -161,7 +161,7 @@ void HiddenObject::settouch() {
 }
 
 void HiddenObject::progress_fun() {
-    progress_.bar->setPercentage(100.0f * found_count / kDeliveries);
+    progress_.progress_bar->setPercentage(100.0f * found_count / kDeliveries);
     if (found_count < kDeliveries) return;
     cancel(&HiddenObject::set_charcter);
     particles_->ResetParticle(Burst::Phase, {384, 512}, 0.002f);

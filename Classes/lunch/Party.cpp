@@ -54,13 +54,13 @@ void Party::regenerate(int number) {
     const Appetite& appetite = kAppetites[number - 1];
     Guest& guest = cat(number);
     audio().play("POP UP.mp3");
-    if (progress_.bar->percentage() <= appetite.growsBarUpTo) progress_.advance(kPercentPerRequest);
+    if (progress_.progress_bar->percentage() <= appetite.growsBarUpTo) progress_.advance(kPercentPerRequest);
 
     guest.hideBubbles();
     guest.cat_request = drawRequest(guest);
     guest.showRequest();
 
-    if (progress_.bar->percentage() >= appetite.endsLevelFrom) finish();
+    if (progress_.progress_bar->percentage() >= appetite.endsLevelFrom) finish();
     if (number > 1 && --tallies_[number - 1].entry_countdown == 0) cat(number - 1).after(4.0f, &Guest::walkIn);
     if (guest.cat_request == Swim) mentionSwimming(number);
 }
@@ -90,7 +90,7 @@ void Party::finish() {
     }
     if (!std::exchange(finish_particle_pending, false)) return;
 
-    progress_.bar->setPercentage(100);
+    progress_.progress_bar->setPercentage(100);
     terrace_.level.after(4.0f, &Level::Replace_Level);
     // The confetti silences everything, so the last words follow it on the same list of timers. A small burst that
     // is still waiting there would hold it back.

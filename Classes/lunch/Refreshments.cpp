@@ -12,7 +12,7 @@ using enum Posture;
 /// The food goes to `bite`, and shrinks away into `mouth`.
 struct Mouthful {
     Reach reach;
-    Vec2 crumbs;
+    Vec2 eating_particle;
     Vec2 bite;
     Vec2 mouth;
 };
@@ -89,7 +89,7 @@ void Food::offer(const Rect& box) {
         if (!cat) continue;
         giveTo(*cat);
         eat(*cat);
-        Eating_Particle()->setPosition(mouthful.crumbs);
+        Eating_Particle()->setPosition(mouthful.eating_particle);
         sprite_->run(sequence(moveTo(0.15f, mouthful.bite), spawn(scaleTo(0.5f, 0), moveTo(0.5f, mouthful.mouth)),
                               delay(0.5f), place(home()), growBack()));
     }
@@ -112,11 +112,11 @@ void Food::eat(Guest& cat) {
 
 Particles* Food::Eating_Particle() {
     // Behind the scenery until the food has reached the mouth.
-    Particles* crumbs = addParticles(layer(), "EatingParticle.plist", {}, -10);
-    crumbs->setScale(0.5f);
-    crumbs->run(sequence(delay(0.3f), ZorderChange::create(6)));
-    crumbs->removeWhenFinished();
-    return crumbs;
+    Particles* eating_particle = addParticles(layer(), "EatingParticle.plist", {}, -10);
+    eating_particle->setScale(0.5f);
+    eating_particle->run(sequence(delay(0.3f), ZorderChange::create(6)));
+    eating_particle->removeWhenFinished();
+    return eating_particle;
 }
 
 void Juice::offer(const Rect& box) {

@@ -100,10 +100,10 @@ void SunCream::admireFragrance(const Guest& cat) {
 }
 
 void SunCream::Sun_Spreay_Particle() {
-    Particles* mist = addParticles(sprite_, "GunSparyParticle.plist", {11, 103}, -1);
-    mist->setScale({0.4f, 1});
-    mist->setRotation(25);
-    mist->removeWhenFinished();
+    Particles* sun_spray_particle = addParticles(sprite_, "GunSparyParticle.plist", {11, 103}, -1);
+    sun_spray_particle->setScale({0.4f, 1});
+    sun_spray_particle->setRotation(25);
+    sun_spray_particle->removeWhenFinished();
     audio().play("Spray.mp3");
 }
 

@@ -147,15 +147,15 @@ void Swimming::Animation_set() {
 
 void Swimming::water_jump_Animation() {
     terrace_.showButtons();
-    Sprite* splash = addHiddenSprite(layer(), "Water_Jump_Animation_1.png", {810, 230}, 9);
-    splash->setFlippedX(true);
-    splash->setScale(0.5f);
-    splash->run(sequence(show(), frames(numbered("Water_Jump_Animation_%d.png", 1, 13), 0.1f), delay(0.08f),
-                         call([splash] { splash->removeFromParent(); })));
+    Sprite* water_splash = addHiddenSprite(layer(), "Water_Jump_Animation_1.png", {810, 230}, 9);
+    water_splash->setFlippedX(true);
+    water_splash->setScale(0.5f);
+    water_splash->run(sequence(show(), frames(numbered("Water_Jump_Animation_%d.png", 1, 13), 0.1f), delay(0.08f),
+                               call([water_splash] { water_splash->removeFromParent(); })));
     audio().play("die splash.mp3");
 
     if (const auto jumper = std::ranges::find_if(party_.cats(), isJumping); jumper != party_.cats().end()) {
-        splash->setPosition(outingOf(*jumper).splash);
+        water_splash->setPosition(outingOf(*jumper).splash);
         after(1.0f, &Swimming::Water_inside_Sound);
     }
 }

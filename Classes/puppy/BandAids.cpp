@@ -58,7 +58,7 @@ void BandAids::drag(Vec2 finger) {
     sprite_->setPosition(finger + Vec2{0, 50});
     rescue_.tipProbe->setPosition(finger + Vec2{-15, 50});
     for (int i = 0; i < kScratchCount; ++i) {
-        if (!scratches_[i].isCovered && rescue_.tipProbe->meets(scratches_[i].probe)) return reach(i);
+        if (!scratches_[i].scratch_covered && rescue_.tipProbe->meets(scratches_[i].probe)) return reach(i);
     }
 }
 
@@ -70,7 +70,7 @@ void BandAids::onReleased() {
 void BandAids::reach(int scratch) {
     rescue_.tool_state = ToolState::Busy;
     current_scratch = &scratches_[scratch];
-    current_scratch->isCovered = true;
+    current_scratch->scratch_covered = true;
     hideHints();
     // With its whole layer gone, this scratch's hint stays out of sight when the others come back.
     park(rescue_.hint(kFirstHint + scratch));
@@ -103,7 +103,7 @@ void BandAids::Close_Bandaid() {
     audio().play("bandage tape.mp3");
     icon()->setVisible(true);
     puppy_.Ideal_ToHappy(Reaction::Beam);
-    if (!std::ranges::all_of(scratches_, &Scratch::isCovered)) return;
+    if (!std::ranges::all_of(scratches_, &Scratch::scratch_covered)) return;
 
     layer()->run(soundAfter(1.2f, "THE PUPPY WILL BE ALRIGHT .mp3", 2.03f));
     rescue_.advanceProgress();

@@ -19,7 +19,7 @@ private:
         BoneSprite* mark;
         BoneSprite* patch;
         Sprite* probe;
-        bool isCovered = false;
+        bool scratch_covered = false;
     };
 
     void onTaken() override;

@@ -57,7 +57,7 @@ void Trimmer::cut() {
 void Trimmer::Scissor_Complete() {
     rescue_.advanceProgress();
     rescue_.showButtons();
-    snipping_.stop();
+    scissor_sound_id.stop();
     puppy_.Ideal_ToHappy(Reaction::Beam);
     Rescue::Appreciation_Sound();
     rescue_.burst({487, 210}, 0.3f);

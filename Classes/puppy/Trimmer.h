@@ -16,11 +16,11 @@ private:
     void onReleased() override;
 
     void cut();
-    void startScissorSnd() { snipping_.playLooped("Scissor cut.mp3"); }
+    void startScissorSnd() { scissor_sound_id.playLooped("Scissor cut.mp3"); }
     void Scissor_Complete();
 
     Sprite* branch_;
-    SoundChannel snipping_;
+    SoundChannel scissor_sound_id;
     bool trapped_voice_played = false;
 };
 

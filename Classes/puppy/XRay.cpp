@@ -24,7 +24,7 @@ XRay::XRay(Rescue& rescue)
 }
 
 void XRay::onTaken() {
-    hum_.playLooped("X-ray.mp3");
+    xray_sound_id.playLooped("X-ray.mp3");
     puppy_.holdStill();
     rescue_.aimAt(kFracture);
     ClearTexture();
@@ -55,7 +55,7 @@ void XRay::lookAt(Vec2 point) {
 }
 
 void XRay::onReleased() {
-    hum_.stop();
+    xray_sound_id.stop();
     puppy_.Idal_Animation();
     park(window_);
 }
@@ -63,7 +63,7 @@ void XRay::onReleased() {
 void XRay::findFracture() {
     rescue_.tool_state = ToolState::Busy;
     rescue_.parkTarget();
-    hum_.stop();
+    xray_sound_id.stop();
     layer()->run(sequence(SoundAction::create("AW THE PUPPY IS HAVING A FRACTURE .mp3", 2.3f),
                           SoundAction::create("NEEDS A PLASTER .mp3", 2.0f)));
     puppy_.Ideal_ToHappy(Reaction::LookDown);

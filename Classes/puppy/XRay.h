@@ -32,7 +32,7 @@ private:
     Sprite* pointer_;
     Sprite* tape_;
     ChoicePanel panel_;
-    SoundChannel hum_;
+    SoundChannel xray_sound_id;
 };
 
 }  // namespace game::puppy

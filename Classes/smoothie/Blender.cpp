@@ -4,7 +4,7 @@
 
 #include "Classes/toolkit/ProgressBadge.h"
 
-namespace game::smoothie_bar {
+namespace game::smoothie {
 namespace {
 
 constexpr std::array<Flavour, 5> kFlavours = {{
@@ -178,4 +178,4 @@ void Blender::putJugBack() {
     after(0.7f, &Blender::manage_zorder);
 }
 
-}  // namespace game::smoothie_bar
+}  // namespace game::smoothie

@@ -3,7 +3,7 @@
 #include "Classes/smoothie/Ingredients.h"
 #include "engine/widgets/ProgressTimer.h"
 
-namespace game::smoothie_bar {
+namespace game::smoothie {
 
 /// What a smoothie looks like in the jug, and as it pours.
 struct Flavour {
@@ -71,4 +71,4 @@ private:
     Particles* smoothie_spill;
 };
 
-}  // namespace game::smoothie_bar
+}  // namespace game::smoothie

@@ -2,7 +2,7 @@
 
 #include "Classes/toolkit/ProgressBadge.h"
 
-namespace game::smoothie_bar {
+namespace game::smoothie {
 namespace {
 
 constexpr Vec2 kInTheWings{1200, 191};
@@ -89,4 +89,4 @@ void Glass::restoreBin() {
     bin_lid->setZ(kBinZ);
 }
 
-}  // namespace game::smoothie_bar
+}  // namespace game::smoothie

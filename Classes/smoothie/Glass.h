@@ -3,7 +3,7 @@
 #include "Classes/smoothie/Ingredients.h"
 #include "engine/widgets/ProgressTimer.h"
 
-namespace game::smoothie_bar {
+namespace game::smoothie {
 
 /// The glass that a smoothie is served in, and the bin that it ends up in.
 class Glass final {
@@ -42,4 +42,4 @@ private:
     Sprite* bin_lid;
 };
 
-}  // namespace game::smoothie_bar
+}  // namespace game::smoothie

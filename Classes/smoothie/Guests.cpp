@@ -4,7 +4,7 @@
 
 #include "Classes/toolkit/Cats.h"
 
-namespace game::smoothie_bar {
+namespace game::smoothie {
 namespace {
 
 using enum MoodStep;
@@ -74,4 +74,4 @@ void Guests::takeLeave() {
     areAllServed() ? follow(1.5f, view_complete_idle) : walkOff();
 }
 
-}  // namespace game::smoothie_bar
+}  // namespace game::smoothie

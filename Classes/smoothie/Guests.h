@@ -3,7 +3,7 @@
 #include "Classes/smoothie/Voice.h"
 #include "Classes/toolkit/Customers.h"
 
-namespace game::smoothie_bar {
+namespace game::smoothie {
 
 /// The cats who come up to the bar, and their moods.
 class Guests final : public Customers {
@@ -26,4 +26,4 @@ private:
     int customers_served = 0;
 };
 
-}  // namespace game::smoothie_bar
+}  // namespace game::smoothie

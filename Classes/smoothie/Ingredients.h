@@ -2,7 +2,7 @@
 
 #include "Classes/toolkit/Toolkit.h"
 
-namespace game::smoothie_bar {
+namespace game::smoothie {
 
 // Fruits and bottles are known by the numbers in their pictures' names. 0 is none.
 inline constexpr int kFruitCount = 8;
@@ -28,4 +28,4 @@ inline std::string bottlePicture(int bottle) {
     return numbered("smoothi_juiceunused%d.png", bottle);
 }
 
-}  // namespace game::smoothie_bar
+}  // namespace game::smoothie

@@ -1,6 +1,6 @@
 #include "Classes/smoothie/Order.h"
 
-namespace game::smoothie_bar {
+namespace game::smoothie {
 namespace {
 
 /// An icon is wanted while it is brighter than this.
@@ -72,4 +72,4 @@ void Order::fadeAway() {
     for (const auto& sprite : order_layer->children()) sprite->run(fadeTo(0.25f, 0));
 }
 
-}  // namespace game::smoothie_bar
+}  // namespace game::smoothie

@@ -2,7 +2,7 @@
 
 #include "Classes/smoothie/Ingredients.h"
 
-namespace game::smoothie_bar {
+namespace game::smoothie {
 
 /// The speech bubble with two different fruits and a bottle in it, each ticked off as it goes into the jug.
 class Order final : public ScenePart {
@@ -31,4 +31,4 @@ private:
     std::array<Line, kItems.size()> lines_;
 };
 
-}  // namespace game::smoothie_bar
+}  // namespace game::smoothie

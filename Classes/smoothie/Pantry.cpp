@@ -4,7 +4,7 @@
 #include <span>
 #include <utility>
 
-namespace game::smoothie_bar {
+namespace game::smoothie {
 namespace {
 
 struct FruitHome {
@@ -166,4 +166,4 @@ void Pantry::set_zorder() {
     }
 }
 
-}  // namespace game::smoothie_bar
+}  // namespace game::smoothie

@@ -2,7 +2,7 @@
 
 #include "Classes/smoothie/Ingredients.h"
 
-namespace game::smoothie_bar {
+namespace game::smoothie {
 
 /// The rack of fruit and the bottles on the counter. One of them at a time is in the child's hand.
 class Pantry final : public ScenePart {
@@ -44,4 +44,4 @@ private:
     int dragged_bottle = 0;
 };
 
-}  // namespace game::smoothie_bar
+}  // namespace game::smoothie

@@ -2,7 +2,7 @@
 
 #include "Classes/toolkit/PoolSide.h"
 
-namespace game::smoothie_bar {
+namespace game::smoothie {
 namespace {
 
 void addBillowingCloud(Node* parent, const std::string& file, Vec2 position, float crossingSeconds) {
@@ -44,4 +44,4 @@ Layer* addTerrace(Node* scene) {
     return scenery;
 }
 
-}  // namespace game::smoothie_bar
+}  // namespace game::smoothie

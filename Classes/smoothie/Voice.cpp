@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace game::smoothie_bar {
+namespace game::smoothie {
 namespace {
 
 /// One cat in seven drinks in silence.
@@ -48,4 +48,4 @@ void Voice::startPourSound() {
     voice_id = audio().play("water pour in jar.mp3");
 }
 
-}  // namespace game::smoothie_bar
+}  // namespace game::smoothie

@@ -2,7 +2,7 @@
 
 #include "Classes/toolkit/Toolkit.h"
 
-namespace game::smoothie_bar {
+namespace game::smoothie {
 
 /// The spoken lines and the blender's noises. Only the latest of them can be stopped, and a line stops it first.
 class Voice final : public ScenePart {
@@ -27,4 +27,4 @@ private:
     EffectId voice_id = 0;
 };
 
-}  // namespace game::smoothie_bar
+}  // namespace game::smoothie

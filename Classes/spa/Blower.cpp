@@ -19,18 +19,18 @@ Blower::Blower(SpaView& spa)
     turning_light->run(forever(frames(numbered("Spaview_tuningLight_0%d.png", 1, 4), 0.1f)));
     for (int i = 0; i < 6; ++i) {
         patches_[i] = {
-            .wet = addHiddenSprite(&spa, numbered("SpaView_paleArm_0%d.png", i + 1), kWetPatches[i], kOnFurZ),
-            .mark = addRubMark(&spa, kBodyMarks[i], 0.4f)};
+            .wet_patch = addHiddenSprite(&spa, numbered("SpaView_paleArm_0%d.png", i + 1), kWetPatches[i], kOnFurZ),
+            .dry_mark = addRubMark(&spa, kBodyMarks[i], 0.4f)};
     }
 }
 
 void Blower::request() {
-    for (const Patch& patch : patches_) patch.wet->setVisible(true);
+    for (const Patch& patch : patches_) patch.wet_patch->setVisible(true);
     spa.playAside(2.0f, "AA HA BLOWER.mp3", 3.0f);
 }
 
 void Blower::touchBegan(Vec2 point) {
-    if (pickTool(point)) hum_.playLooped("blower.mp3");
+    if (pickTool(point)) blower_sound_id.playLooped("blower.mp3");
 }
 
 void Blower::touchMoved(Vec2 point) {
@@ -51,14 +51,14 @@ void Blower::touchEnded() {
 }
 
 void Blower::blow() {
-    const auto isDry = [](const Patch& patch) { return patch.wet->opacity() == 0; };
+    const auto isDry = [](const Patch& patch) { return patch.wet_patch->opacity() == 0; };
     for (const Patch& patch : patches_) {
-        showSpinning(patch.mark);
-        if (!turning_light->meets(patch.wet)) continue;
+        showSpinning(patch.dry_mark);
+        if (!turning_light->meets(patch.wet_patch)) continue;
         if (std::ranges::all_of(patches_, isDry)) return complete();
         if (isDry(patch)) continue;
-        patch.wet->setOpacity(patch.wet->opacity() - kDryingStep);
-        if (isDry(patch)) return patch.mark->setScale(0);
+        patch.wet_patch->setOpacity(patch.wet_patch->opacity() - kDryingStep);
+        if (isDry(patch)) return patch.dry_mark->setScale(0);
     }
 }
 
@@ -74,9 +74,9 @@ void Blower::complete() {
 }
 
 void Blower::switchOff() {
-    hum_.stop();
+    blower_sound_id.stop();
     showInHand(false);
-    for (const Patch& patch : patches_) patch.mark->setVisible(false);
+    for (const Patch& patch : patches_) patch.dry_mark->setVisible(false);
 }
 
 void Blower::showInHand(bool inHand) {

@@ -16,8 +16,8 @@ public:
 
 private:
     struct Patch {
-        Sprite* wet;
-        Sprite* mark;
+        Sprite* wet_patch;
+        Sprite* dry_mark;
     };
 
     void blow();
@@ -28,7 +28,7 @@ private:
     Sprite* turning_machine;
     Sprite* turning_light;
     std::array<Patch, 6> patches_;
-    SoundChannel hum_;
+    SoundChannel blower_sound_id;
 };
 
 }  // namespace game::spa

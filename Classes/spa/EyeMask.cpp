@@ -22,7 +22,8 @@ EyeMask::EyeMask(SpaView& spa)
              {.marker = addMarker(&spa, {648, 411}, kMarkerScale), .point = {656, 418}, .wayOut = {1224, 536}}}},
       popup_clock(addShrunkSprite(spa.closeUp().layer(), "Spaview_clock_01.png", kClock, kCloseUpZ)),
       popup_clock_hand(addShrunkSprite(spa.closeUp().layer(), "Spaview_clockTick.png", kClock, kCloseUpZ)) {
-    for (Slice& slice : slices_) slice.loose = addShrunkSprite(&spa, "Spaview_picle_eye.png", {273, 230}, kCloseUpZ);
+    for (Slice& slice : slices_)
+        slice.eye_cucumber = addShrunkSprite(&spa, "Spaview_picle_eye.png", {273, 230}, kCloseUpZ);
     popup_clock_hand->setAnchor({0.75f, 0.15f});
 }
 
@@ -83,22 +84,22 @@ void EyeMask::open() {
 
 void EyeMask::takeSlice(Vec2 point) {
     for (const Slice& slice : slices_) {
-        if (slice.isTaken() || !slice.onTray->holds(point) || isBusy(slice.loose)) continue;
+        if (slice.isTaken() || !slice.onTray->holds(point) || isBusy(slice.eye_cucumber)) continue;
         TapButtonSound();
         slice.onTray->setScale(0);
         slice.onTray->setVisible(false);
-        slice.loose->setScale(1);
+        slice.eye_cucumber->setScale(1);
         slice_in_hand = true;
         return;
     }
 }
 
 void EyeMask::dragSlice(const Slice& slice, Vec2 finger) {
-    slice.loose->setPosition(finger + kLift);
+    slice.eye_cucumber->setPosition(finger + kLift);
     spa.hideUI();
     showEyeMarkers(true);
     for (Eye& eye : eyes_) {
-        if (!eye.slice && slice.loose->meets(eye.marker)) return lay(slice, eye);
+        if (!eye.eye_slice && slice.eye_cucumber->meets(eye.marker)) return lay(slice, eye);
     }
 }
 
@@ -107,8 +108,9 @@ void EyeMask::lay(const Slice& slice, Eye& eye) {
     spa.closeUp().showFace(spa.currentCat(), CloseUp::Face::Resting);
     audio().play("Cucumber put.mp3");
     shrinkAway(eye.marker);
-    slice.loose->run(sequence(moveTo(0.2f, eye.point + kLift), spawn(rotateBy(1.0f, 250), moveTo(0.2f, eye.point))));
-    eye.slice = slice.loose;
+    slice.eye_cucumber->run(
+        sequence(moveTo(0.2f, eye.point + kLift), spawn(rotateBy(1.0f, 250), moveTo(0.2f, eye.point))));
+    eye.eye_slice = slice.eye_cucumber;
     if (coveredEyes() == 1) {
         slices_[1].onTray->run(scaleTo(0.2f, 1));
         slice_in_hand = false;
@@ -118,13 +120,13 @@ void EyeMask::lay(const Slice& slice, Eye& eye) {
 void EyeMask::returnLooseSlice() {
     for (const Slice& slice : slices_) {
         const bool isAtAnEye =
-            std::ranges::any_of(eyes_, [&](const Eye& eye) { return slice.loose->meets(eye.marker); });
-        if (isAtAnEye || slice.loose->scale().x == 0 || isBusy(slice.loose)) continue;
+            std::ranges::any_of(eyes_, [&](const Eye& eye) { return slice.eye_cucumber->meets(eye.marker); });
+        if (isAtAnEye || slice.eye_cucumber->scale().x == 0 || isBusy(slice.eye_cucumber)) continue;
         showEyeMarkers(false);
         slice.onTray->setScale(1);
         slice.onTray->setVisible(true);
-        slice.loose->setScale(0);
-        slice.loose->run(moveTo(0.5f, {267, 225}));
+        slice.eye_cucumber->setScale(0);
+        slice.eye_cucumber->run(moveTo(0.5f, {267, 225}));
         return;
     }
 }
@@ -164,8 +166,8 @@ void EyeMask::CucumberOutTime() {
 
 void EyeMask::clear(Eye& eye) {
     audio().play("Cucumber pick out.mp3");
-    eye.slice->run(moveTo(0.3f, eye.wayOut));
-    eye.slice = nullptr;
+    eye.eye_slice->run(moveTo(0.3f, eye.wayOut));
+    eye.eye_slice = nullptr;
     shrinkAway(eye.marker);
 }
 
@@ -195,13 +197,13 @@ void EyeMask::resetCucumber() {
     slices_[1].onTray->setScale(0);
     for (const Slice& slice : slices_) {
         slice.onTray->setVisible(true);
-        shrinkAway(slice.loose);
-        slice.loose->setPosition(atLeft(267, 305));
+        shrinkAway(slice.eye_cucumber);
+        slice.eye_cucumber->setPosition(atLeft(267, 305));
     }
 
     showEyeMarkers(false);
     for (Eye& eye : eyes_) {
-        eye.slice = nullptr;
+        eye.eye_slice = nullptr;
         eye.marker->setScale(kMarkerScale);
     }
 }
@@ -211,7 +213,7 @@ void EyeMask::showEyeMarkers(bool visible) {
 }
 
 int EyeMask::coveredEyes() const {
-    return static_cast<int>(std::ranges::count_if(eyes_, [](const Eye& eye) { return eye.slice != nullptr; }));
+    return static_cast<int>(std::ranges::count_if(eyes_, [](const Eye& eye) { return eye.eye_slice != nullptr; }));
 }
 
 }  // namespace game::spa

@@ -21,7 +21,7 @@ private:
     /// A slice is one sprite while it lies on the tray, and another once it is taken.
     struct Slice {
         Sprite* onTray;
-        Sprite* loose;
+        Sprite* eye_cucumber;
 
         bool isTaken() const { return !onTray->isVisible(); }
     };
@@ -30,7 +30,7 @@ private:
         Sprite* marker;
         Vec2 point;
         Vec2 wayOut;
-        Sprite* slice = nullptr;
+        Sprite* eye_slice = nullptr;
     };
 
     void open();

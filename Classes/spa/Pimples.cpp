@@ -16,17 +16,18 @@ Pimples::Pimples(SpaView& spa)
       hand_marker_1(addHiddenSprite(&spa, "Spaview_handindi_01.png", kPressingHand, kMarkerZ)),
       hand_marker_2(addHiddenSprite(&spa, "Spaview_handindi_02.png", kPressingHand, kMarkerZ)) {
     for (int i = 0; i < 4; ++i) {
-        pimples_[i] = {.onCat = addHiddenSprite(&spa, "SpaView_pimple_01.png", kOnCat[i], kOnFurZ),
-                       .inCloseUp = addShrunkSprite(&spa, "SpaView_pimple_01.png", kInCloseUp[i], kCloseUpZ),
-                       .mark = addShrunkSprite(&spa, "Indication.png", kInCloseUp[i], kCloseUpZ),
-                       .blast = addShrunkSprite(&spa, "SpaView_blastPimple.png", kInCloseUp[i], kCloseUpZ)};
-        pimples_[i].onCat->setScale(0.2f);
+        pimples_[i] = {
+            .face_pimple = addHiddenSprite(&spa, "SpaView_pimple_01.png", kOnCat[i], kOnFurZ),
+            .popup_pimple = addShrunkSprite(&spa, "SpaView_pimple_01.png", kInCloseUp[i], kCloseUpZ),
+            .popup_pimple_mark = addShrunkSprite(&spa, "Indication.png", kInCloseUp[i], kCloseUpZ),
+            .popup_pimple_blast = addShrunkSprite(&spa, "SpaView_blastPimple.png", kInCloseUp[i], kCloseUpZ)};
+        pimples_[i].face_pimple->setScale(0.2f);
     }
 }
 
 void Pimples::request() {
     spa.dropMarker()->setPosition({488, 583});
-    for (const Pimple& pimple : pimples_) pimple.onCat->setVisible(true);
+    for (const Pimple& pimple : pimples_) pimple.face_pimple->setVisible(true);
     spa.playAside(2.0f, "I DONT LIKE PIMPLE ON MY FACE.mp3", 3.0f);
 }
 
@@ -36,7 +37,7 @@ void Pimples::touchBegan(Vec2 point) {
         spa.dropMarker()->setVisible(true);
     }
     for (const Pimple& pimple : pimples_) {
-        if (pimples_open && pimple.inCloseUp->holds(point)) pop(pimple);
+        if (pimples_open && pimple.popup_pimple->holds(point)) pop(pimple);
     }
 }
 
@@ -60,8 +61,8 @@ void Pimples::open() {
     hand_marker_2->run(forever(delay(1.0f), show(), delay(0.2f), hide()));
     hand_marker_1->run(forever(delay(1.0f), hide(), delay(0.2f), show()));
     for (const Pimple& pimple : pimples_) {
-        pimple.mark->run(markerPulse());
-        runInstead(pimple.inCloseUp, scaleTo(0.3f, 1));
+        pimple.popup_pimple_mark->run(markerPulse());
+        runInstead(pimple.popup_pimple, scaleTo(0.3f, 1));
     }
     pimples_open = true;
 }
@@ -69,15 +70,16 @@ void Pimples::open() {
 void Pimples::pop(const Pimple& pimple) {
     audio().play("pimple push.mp3");
     hidePressingHand();
-    shrinkAway(pimple.mark);
-    shrinkAway(pimple.inCloseUp);
-    pimple.blast->run(sequence(spawn(scaleTo(0.3f, 1), fadeIn(0.2f)), spawn(scaleTo(0.3f, 0), fadeOut(0.5f))));
+    shrinkAway(pimple.popup_pimple_mark);
+    shrinkAway(pimple.popup_pimple);
+    pimple.popup_pimple_blast->run(
+        sequence(spawn(scaleTo(0.3f, 1), fadeIn(0.2f)), spawn(scaleTo(0.3f, 0), fadeOut(0.5f))));
     if (++pimples_popped == std::ssize(pimples_)) complete();
 }
 
 void Pimples::complete() {
     pimples_open = false;
-    for (const Pimple& pimple : pimples_) pimple.onCat->setVisible(false);
+    for (const Pimple& pimple : pimples_) pimple.face_pimple->setVisible(false);
     spa.finishFacial(Line::NoMorePimples);
 }
 
@@ -88,8 +90,8 @@ void Pimples::resetPimples() {
     hidePressingHand();
     spa.closeUp().close(0.3f);
     for (const Pimple& pimple : pimples_) {
-        shrinkAway(pimple.mark);
-        runInstead(pimple.inCloseUp, scaleTo(0.1f, 0));
+        shrinkAway(pimple.popup_pimple_mark);
+        runInstead(pimple.popup_pimple, scaleTo(0.1f, 0));
     }
 }
 

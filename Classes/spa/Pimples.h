@@ -17,10 +17,10 @@ public:
 
 private:
     struct Pimple {
-        Sprite* onCat;
-        Sprite* inCloseUp;
-        Sprite* mark;
-        Sprite* blast;
+        Sprite* face_pimple;
+        Sprite* popup_pimple;
+        Sprite* popup_pimple_mark;
+        Sprite* popup_pimple_blast;
     };
 
     void open();

@@ -33,7 +33,7 @@ void Shower::displayShower() {
 
 void Shower::touchBegan(Vec2 point) {
     touch_point = point;
-    if (!isBusy(tool()) && pickTool(point)) hiss_.playLooped("shower.mp3");
+    if (!isBusy(tool()) && pickTool(point)) shower_sound_id.playLooped("shower.mp3");
 }
 
 void Shower::touchMoved(Vec2 point) {
@@ -89,7 +89,7 @@ void Shower::complete() {
 void Shower::turnOff() {
     cancel(&Shower::cmpleteShower);
     shower_particle->setPosition(kOutOfSight);
-    hiss_.stop();
+    shower_sound_id.stop();
 }
 
 }  // namespace game::spa

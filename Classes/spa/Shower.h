@@ -25,7 +25,7 @@ private:
 
     std::span<Sprite* const> cream_;
     Particles* shower_particle;
-    SoundChannel hiss_;
+    SoundChannel shower_sound_id;
     Vec2 touch_point;
 };
 

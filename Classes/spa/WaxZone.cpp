@@ -36,20 +36,21 @@ void putBack(Sprite* piece, Vec2 place) {
 
 WaxZone::WaxZone(Node& scene, Node& closeUp, int index)
     : index_(index),
-      hair_(addShrunkSprite(&closeUp, numbered("Spaview_popupwaxleg_0%d.png", index + 1), kPlaces[index].hair,
-                            kCloseUpZ)),
-      wax_(addSprite(&scene, numbered("Spaview_popupwaxBotLeg_0%d.png", index + 1), kPlaces[index].wax, kCloseUpZ)),
-      strip_(addHiddenSprite(&scene, numbered("Spaview_popupwhiteLeg_0%d.png", index + 1), kPlaces[index].strip,
-                             kCloseUpZ + 1)),
+      popup_wax_leg(addShrunkSprite(&closeUp, numbered("Spaview_popupwaxleg_0%d.png", index + 1), kPlaces[index].hair,
+                                    kCloseUpZ)),
+      popup_wax_strip(
+          addSprite(&scene, numbered("Spaview_popupwaxBotLeg_0%d.png", index + 1), kPlaces[index].wax, kCloseUpZ)),
+      popup_white_leg(addHiddenSprite(&scene, numbered("Spaview_popupwhiteLeg_0%d.png", index + 1),
+                                      kPlaces[index].strip, kCloseUpZ + 1)),
       rub_mark(addRubMark(&scene, kPlaces[index].hint, kMarkScale)),
       rub_hand(addHiddenSprite(&scene, "Tovrane Hand.png", kPlaces[index].hint, kMarkerZ)) {
-    wax_->setOpacity(0);
+    popup_wax_strip->setOpacity(0);
     rub_hand->setRotation(250);
     rub_hand->setScale(kHandScale);
 }
 
 void WaxZone::appear() {
-    runInstead(hair_, scaleTo(0.5f, 1));
+    runInstead(popup_wax_leg, scaleTo(0.5f, 1));
 }
 
 void WaxZone::reset() {
@@ -57,14 +58,14 @@ void WaxZone::reset() {
     pulledOff_ = false;
     restack(kCloseUpZ);
 
-    putBack(hair_, places.hair);
-    hair_->run(scaleTo(0.5f, 0));
-    putBack(wax_, places.wax);
-    wax_->setScale(1);
-    wax_->setOpacity(0);
-    putBack(strip_, places.strip);
-    strip_->setScale(1);
-    strip_->setVisible(false);
+    putBack(popup_wax_leg, places.hair);
+    popup_wax_leg->run(scaleTo(0.5f, 0));
+    putBack(popup_wax_strip, places.wax);
+    popup_wax_strip->setScale(1);
+    popup_wax_strip->setOpacity(0);
+    putBack(popup_white_leg, places.strip);
+    popup_white_leg->setScale(1);
+    popup_white_leg->setVisible(false);
 
     hideRubMark();
     rub_mark->setScale(kMarkScale);
@@ -74,33 +75,33 @@ void WaxZone::reset() {
 }
 
 void WaxZone::spreadWax() {
-    if (wax_->opacity() < 255) return wax_->setOpacity(wax_->opacity() + kWaxStep);
-    strip_->setVisible(true);
+    if (popup_wax_strip->opacity() < 255) return popup_wax_strip->setOpacity(popup_wax_strip->opacity() + kWaxStep);
+    popup_white_leg->setVisible(true);
     rub_mark->setScale(0);
 }
 
 void WaxZone::follow(Vec2 finger) {
-    wax_->setPosition(finger + Vec2{0, 120});
-    strip_->setPosition(finger + Vec2{0, 120});
-    hair_->setPosition(finger + Vec2{0, kPlaces[index_].hairLift});
+    popup_wax_strip->setPosition(finger + Vec2{0, 120});
+    popup_white_leg->setPosition(finger + Vec2{0, 120});
+    popup_wax_leg->setPosition(finger + Vec2{0, kPlaces[index_].hairLift});
     restack(kCarriedZ);
 }
 
 void WaxZone::goHome() {
     const Places& places = kPlaces[index_];
-    if (pulledOff_ || strip_->position() == places.strip) return;
+    if (pulledOff_ || popup_white_leg->position() == places.strip) return;
     restack(kCloseUpZ);
-    hair_->run(moveTo(0.1f, places.hair));
-    wax_->run(moveTo(0.1f, places.wax));
-    strip_->run(moveTo(0.1f, places.strip));
+    popup_wax_leg->run(moveTo(0.1f, places.hair));
+    popup_wax_strip->run(moveTo(0.1f, places.wax));
+    popup_white_leg->run(moveTo(0.1f, places.strip));
 }
 
 void WaxZone::pullOff() {
     pulledOff_ = true;
     shrinkAway(rub_hand);
-    crumple(strip_, 200);
-    crumple(hair_, 250);
-    crumple(wax_, 200);
+    crumple(popup_white_leg, 200);
+    crumple(popup_wax_leg, 250);
+    crumple(popup_wax_strip, 200);
 }
 
 void WaxZone::hideRubMark() {
@@ -116,9 +117,9 @@ void WaxZone::startPointing() {
 }
 
 void WaxZone::restack(int z) {
-    hair_->setZ(z);
-    wax_->setZ(z);
-    strip_->setZ(z + 1);
+    popup_wax_leg->setZ(z);
+    popup_wax_strip->setZ(z);
+    popup_white_leg->setZ(z + 1);
 }
 
 }  // namespace game::spa

@@ -14,18 +14,18 @@ public:
     void appear();
     void reset();
 
-    bool takesWaxFrom(const Node* probe) const { return !hasStrip() && probe->meets(hair_); }
+    bool takesWaxFrom(const Node* probe) const { return !hasStrip() && probe->meets(popup_wax_leg); }
     /// One stroke of the spatula. The stroke after the wax is thick enough lays the strip.
     void spreadWax();
-    bool hasStrip() const { return strip_->isVisible(); }
-    const Sprite* strip() const { return strip_; }
+    bool hasStrip() const { return popup_white_leg->isVisible(); }
+    const Sprite* strip() const { return popup_white_leg; }
 
-    bool holds(Vec2 point) const { return wax_->holds(point); }
+    bool holds(Vec2 point) const { return popup_wax_strip->holds(point); }
     void follow(Vec2 finger);
     void goHome();
     void pullOff();
     /// Pulled off, and shrunk to nothing.
-    bool isGone() const { return strip_->scale().x == 0; }
+    bool isGone() const { return popup_white_leg->scale().x == 0; }
 
     void showRubMark() { showSpinning(rub_mark); }
     void hideRubMark();
@@ -36,9 +36,9 @@ private:
     void restack(int z);
 
     int index_;
-    Sprite* hair_;
-    Sprite* wax_;
-    Sprite* strip_;
+    Sprite* popup_wax_leg;
+    Sprite* popup_wax_strip;
+    Sprite* popup_white_leg;
     Sprite* rub_mark;
     Sprite* rub_hand;
     bool pulledOff_ = false;

@@ -28,15 +28,15 @@ Level::Level(const Opening& opening) {
 }
 
 void Level::hideNextPrev() {
-    if (arrows_) arrows_->setVisible(false);
+    if (arrow_menu) arrow_menu->setVisible(false);
 }
 
 void Level::showNextPrev() {
-    if (arrows_) arrows_->setVisible(true);
+    if (arrow_menu) arrow_menu->setVisible(true);
 }
 
 Sprite* Level::addHomeButton(int z, Vec2 position) {
-    return homeButton_ = addSprite(this, "Setting_menu.png", position, z);
+    return home_button = addSprite(this, "Setting_menu.png", position, z);
 }
 
 void Level::pressHome() {
@@ -44,7 +44,7 @@ void Level::pressHome() {
     TapButtonSound();
     setTouchEnabled(false);
     setKeypadEnabled(false);
-    homeButton_->run(squash());
+    home_button->run(squash());
     after(0.5f, &Level::redirLevel);
 }
 
@@ -59,9 +59,9 @@ void Level::abandon(float fadeSeconds) {
 Menu* Level::addArrows(std::optional<Arrow> previous, std::optional<Arrow> next, int z) {
     previous_ = previous;
     next_ = next;
-    arrows_ = add(Menu::create(), z);
+    arrow_menu = add(Menu::create(), z);
     const auto addArrow = [this](Vec2 position, int tag) {
-        MenuItem* arrow = arrows_->addItem(
+        MenuItem* arrow = arrow_menu->addItem(
             "level_next_previous.png", position, [this](MenuItem* item) { level_redirect(item); }, tag);
         // The picture's far end is blank. Where that lies on the canvas, a stray tap on it must not end the level.
         arrow->setTouchArea(Rect::at({0, 0}, arrow->size() - Vec2{60, 0}));
@@ -69,13 +69,13 @@ Menu* Level::addArrows(std::optional<Arrow> previous, std::optional<Arrow> next,
     };
     if (previous) addArrow(previous->position, kPreviousTag)->setScaleX(-1);
     if (next) addArrow(next->position, kNextTag);
-    return arrows_;
+    return arrow_menu;
 }
 
 void Level::level_redirect(MenuItem* arrow) {
     cancelTimers();
     audio().stopAllEffects();
-    arrows_->setEnabled(false);
+    arrow_menu->setEnabled(false);
     TapSound();
 
     const bool isNext = arrow->tag() == kNextTag;

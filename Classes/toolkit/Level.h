@@ -31,8 +31,8 @@ public:
     void hideNextPrev() override;
     void showNextPrev() override;
     /// Takes the home button out of a dragging finger's way, and brings it back.
-    virtual void hideUI() { homeButton_->setScale(0); }
-    virtual void showUI() { homeButton_->setScale(1); }
+    virtual void hideUI() { home_button->setScale(0); }
+    virtual void showUI() { home_button->setScale(1); }
 
     void KeyBackEnable() { setKeypadEnabled(true); }
     void enableTouch() { setTouchEnabled(true); }
@@ -44,8 +44,8 @@ public:
     virtual void redirLevel() { abandon(0.8f); }
     void backKey() override { abandon(0.9f); }
 
-    Sprite* homeButton() const { return homeButton_; }
-    Menu* arrows() const { return arrows_; }
+    Sprite* homeButton() const { return home_button; }
+    Menu* arrows() const { return arrow_menu; }
 
 protected:
     /// Touch is left off; the back key comes on after three seconds.
@@ -63,8 +63,8 @@ protected:
     virtual void PreviousScene() { roundFadeTo(previous_->leadsTo, 0.9f); }
 
 private:
-    Sprite* homeButton_ = nullptr;
-    Menu* arrows_ = nullptr;
+    Sprite* home_button = nullptr;
+    Menu* arrow_menu = nullptr;
     std::optional<Arrow> previous_;
     std::optional<Arrow> next_;
 };

@@ -24,9 +24,9 @@ ProgressBadge ProgressBadge::behindFrame(Node* parent, Vec2 position, int z, Vec
 
 ProgressBadge ProgressBadge::loose(Node* parent, Vec2 backing, Vec2 bar, Vec2 frame, int z) {
     ProgressBadge badge;
-    badge.backing = addSprite(parent, "SpaView_inner_stageButton.png", backing, z);
-    badge.bar = addBar(parent, "SpaView_outer_stageButton.png", bar, z);
-    badge.frame = addSprite(parent, "SpaView_Empty_outer_stageButton.png", frame, z);
+    badge.progress_back = addSprite(parent, "SpaView_inner_stageButton.png", backing, z);
+    badge.progress_bar = addBar(parent, "SpaView_outer_stageButton.png", bar, z);
+    badge.progress_frame = addSprite(parent, "SpaView_Empty_outer_stageButton.png", frame, z);
     return badge;
 }
 

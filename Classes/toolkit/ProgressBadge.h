@@ -17,12 +17,12 @@ struct ProgressBadge {
     /// The spa's kind: three pictures straight on the parent.
     static ProgressBadge loose(Node* parent, Vec2 backing, Vec2 bar, Vec2 frame, int z);
 
-    void advance(float percent) const { bar->setPercentage(bar->percentage() + percent); }
-    bool isFull() const { return bar->percentage() >= 100; }
+    void advance(float percent) const { progress_bar->setPercentage(progress_bar->percentage() + percent); }
+    bool isFull() const { return progress_bar->percentage() >= 100; }
 
-    Sprite* frame = nullptr;
-    Sprite* backing = nullptr;
-    ProgressTimer* bar = nullptr;
+    Sprite* progress_frame = nullptr;
+    Sprite* progress_back = nullptr;
+    ProgressTimer* progress_bar = nullptr;
 };
 
 }  // namespace game

@@ -50,8 +50,8 @@ WishBubble::WishBubble(Node* parent, const std::string& file, Vec2 position, con
     bubble_->setFlippedX(true);
     bubble_->setOpacity(0);
     for (const std::string& picture : numbered(thingPattern, 1, things)) {
-        copies_.push_back(addSprite(parent, picture, {10000, 721}, 2));
-        copies_.back()->setOpacity(0);
+        bubble_copies.push_back(addSprite(parent, picture, {10000, 721}, 2));
+        bubble_copies.back()->setOpacity(0);
     }
 }
 

@@ -54,7 +54,7 @@ public:
     WishBubble(Node* parent, const std::string& file, Vec2 position, const std::string& thingPattern, int things);
 
     bool isShowing() const { return bubble_->opacity() > 0; }
-    Sprite* copyOf(int number) const { return copies_.at(number - 1); }
+    Sprite* copyOf(int number) const { return bubble_copies.at(number - 1); }
     /// These three act on the bubble and on the wished thing's copy alike.
     void run(int wish, const std::function<ActionPtr()>& action) const;
     void stopActions(int wish) const;
@@ -62,7 +62,7 @@ public:
 
 private:
     Sprite* bubble_;
-    std::vector<Sprite*> copies_;
+    std::vector<Sprite*> bubble_copies;
 };
 
 /// The small hand that shows the first drag. It starts out clear.

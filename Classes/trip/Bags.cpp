@@ -1,6 +1,6 @@
 #include "Classes/trip/Bags.h"
 
-namespace game::trip_packing {
+namespace game::trip {
 namespace {
 
 enum Opacity { kWaiting = 0, kGone = 253, kOnStage = 254, kNextToCome = 255 };
@@ -46,4 +46,4 @@ void Bags::zipAndSendOff() {
     bag()->setPicture(numbered("trip_bag%d.png", number_));
 }
 
-}  // namespace game::trip_packing
+}  // namespace game::trip

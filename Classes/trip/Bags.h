@@ -2,7 +2,7 @@
 
 #include "Classes/toolkit/Toolkit.h"
 
-namespace game::trip_packing {
+namespace game::trip {
 
 /// The four bags, which come to the packing table one after another.
 class Bags {
@@ -32,4 +32,4 @@ private:
     int number_ = 0;
 };
 
-}  // namespace game::trip_packing
+}  // namespace game::trip

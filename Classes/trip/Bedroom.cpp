@@ -1,6 +1,6 @@
 #include "Classes/trip/Bedroom.h"
 
-namespace game::trip_packing {
+namespace game::trip {
 namespace {
 
 constexpr Vec2 home_points[kThingCount] = {
@@ -41,4 +41,4 @@ Things furnishBedroom(Node* layer) {
     return things;
 }
 
-}  // namespace game::trip_packing
+}  // namespace game::trip

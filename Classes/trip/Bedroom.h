@@ -2,7 +2,7 @@
 
 #include "Classes/toolkit/Search.h"
 
-namespace game::trip_packing {
+namespace game::trip {
 
 inline constexpr int kThingCount = 51;
 inline constexpr const char* kThingPictures = "trip_obj%d.png";
@@ -10,4 +10,4 @@ inline constexpr const char* kThingPictures = "trip_obj%d.png";
 /// Puts up the furniture, and answers the things that lie about on it.
 Things furnishBedroom(Node* layer);
 
-}  // namespace game::trip_packing
+}  // namespace game::trip

@@ -1,6 +1,6 @@
 #include "Classes/trip/Travellers.h"
 
-namespace game::trip_packing {
+namespace game::trip {
 namespace {
 
 using enum MoodStep;
@@ -50,4 +50,4 @@ void Travellers::enter(MoodStep step) {
     if (step == idle_after_clapping) voice_.stop();
 }
 
-}  // namespace game::trip_packing
+}  // namespace game::trip

@@ -2,7 +2,7 @@
 
 #include "Classes/toolkit/Customers.h"
 
-namespace game::trip_packing {
+namespace game::trip {
 
 /// The cats who bring their bags, and their moods.
 class Travellers final : public Customers {
@@ -18,4 +18,4 @@ private:
     SoundChannel& voice_;
 };
 
-}  // namespace game::trip_packing
+}  // namespace game::trip

@@ -2,7 +2,7 @@
 
 #include "Classes/toolkit/Search.h"
 
-namespace game::trip_packing {
+namespace game::trip {
 namespace {
 
 constexpr std::array kPraise = {
@@ -15,7 +15,7 @@ constexpr int kInterruptiblePraise = 4;
 
 }  // namespace
 
-Voice::Voice(Node& layer) : ScenePart(layer), comments_(layer) {
+Voice::Voice(Node& layer) : ScenePart(layer), voice_ready(layer) {
     after(0.5f, &Voice::time_to_trip);
 }
 
@@ -29,7 +29,7 @@ void Voice::pack_the_bag() {
 }
 
 void Voice::appreciation_sound() {
-    if (!comments_.take(kCommentGap)) return;
+    if (!voice_ready.take(kCommentGap)) return;
     const int line = randomBelow(kPraise.size());
     if (line < kInterruptiblePraise) return channel_.play(kPraise[line]);
     channel_.stop();
@@ -37,11 +37,11 @@ void Voice::appreciation_sound() {
 }
 
 void Voice::wrong_sound() {
-    if (comments_.take(kCommentGap)) channel_.playOneOf(kWrongThingLines);
+    if (voice_ready.take(kCommentGap)) channel_.playOneOf(kWrongThingLines);
 }
 
 void Voice::sayGoodbye() {
     layer()->run(soundAfter(0.8f, "BY BY SEE YOU LATER .mp3", 4.0f));
 }
 
-}  // namespace game::trip_packing
+}  // namespace game::trip

@@ -2,7 +2,7 @@
 
 #include "Classes/toolkit/Toolkit.h"
 
-namespace game::trip_packing {
+namespace game::trip {
 
 /// What is said during the packing, starting with the welcome.
 class Voice final : public ScenePart {
@@ -19,7 +19,7 @@ private:
     void pack_the_bag();
 
     SoundChannel channel_;
-    Spacer comments_;
+    Spacer voice_ready;
 };
 
-}  // namespace game::trip_packing
+}  // namespace game::trip

@@ -48,7 +48,7 @@ void Ballot::furnishPanel() {
     const char* title = stage_.kind == Kind::DressUp ? "Girl's contest" : "Pool contest";
     addText(panel_layer, QelMultiLanguageString(title), 30, {494, 731});
     voteBar_ = ProgressBadge::behindFrame(panel_layer, {843, 163}, 13, {72, 67});
-    voteBar_.frame->setScale(0.7f);
+    voteBar_.progress_frame->setScale(0.7f);
     for (int i = 0; i < kVotesWanted; ++i) {
         voteIcons_[i] = addSprite(panel_layer, "VoteView_vote_icon.png", {kVoteIconXs[i], 168});
     }

@@ -25,7 +25,6 @@ public:
     void removeWhenFinished() { removesItself_ = true; }
 
     const std::string& file() const { return file_; }
-    bool isEmitting() const { return emitting_; }
     int particleCount() const { return std::ssize(particles_); }
 
 private:

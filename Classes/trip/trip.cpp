@@ -1,6 +1,6 @@
-#include "Classes/trip/Trip.h"
+#include "Classes/trip/trip.h"
 
-namespace game::trip_packing {
+namespace game::trip {
 namespace {
 
 const Route kRoute{SceneId::Trip, trip::scene};
@@ -158,4 +158,4 @@ void trip::bag1_gone() {
     after(2.0f, &Level::Replace_Level);
 }
 
-}  // namespace game::trip_packing
+}  // namespace game::trip

@@ -1,6 +1,6 @@
-#include "Classes/smoothie/Smoothy.h"
+#include "Classes/smoothie/smoothy.h"
 
-namespace game::smoothie_bar {
+namespace game::smoothie {
 namespace {
 
 const Route kRoute{SceneId::Smoothie, smoothy::scene};
@@ -14,7 +14,7 @@ smoothy::smoothy() : Level({SceneId::Smoothie, "Larkmeadow_SmoothyView"}) {
     followFirstFingerOnly();
     enableTouch();
     addHomeButton(100);
-    progress_.frame->setScale(0.8f);
+    progress_.progress_frame->setScale(0.8f);
     addArrows(Arrow{SceneId::Trip, {240 - I5_Width, 720}}, Arrow{SceneId::PoolRepair, {972 + I5_Width, 634}}, 50);
     // The button is at one end of the arrow's picture. Placed by its middle, it would cover the progress badge.
     arrows()->childWithTag(kPreviousTag)->setAnchor({0.2f, 0.5f});
@@ -272,7 +272,7 @@ void smoothy::reset() {
 }
 
 void smoothy::progress_fun() {
-    progress_.bar->setPercentage(100.0f * progress_count / Guests::kCount);
+    progress_.progress_bar->setPercentage(100.0f * progress_count / Guests::kCount);
     if (progress_count < Guests::kCount) return;
     cancel(&smoothy::set_charcter);
     disableTouch();
@@ -288,4 +288,4 @@ void smoothy::level_redirect(MenuItem* arrow) {
     Level::level_redirect(arrow);
 }
 
-}  // namespace game::smoothie_bar
+}  // namespace game::smoothie

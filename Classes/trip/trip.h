@@ -9,7 +9,7 @@
 #include "Classes/trip/Travellers.h"
 #include "Classes/trip/Voice.h"
 
-namespace game::trip_packing {
+namespace game::trip {
 
 /// Four cats bring a bag each and think of three or four things, which the child finds in the bedroom and packs.
 class trip final : public Level {
@@ -53,4 +53,4 @@ private:
     std::set<int> packed;
 };
 
-}  // namespace game::trip_packing
+}  // namespace game::trip

@@ -9,7 +9,7 @@
 #include "Classes/toolkit/Level.h"
 #include "Classes/toolkit/ProgressBadge.h"
 
-namespace game::smoothie_bar {
+namespace game::smoothie {
 
 /// Four cats each order a smoothie. The child fills the blender, switches it on, pours, and hands over the glass.
 class smoothy final : public Level {
@@ -86,4 +86,4 @@ private:
     int progress_count = 0;
 };
 
-}  // namespace game::smoothie_bar
+}  // namespace game::smoothie
