@@ -21,7 +21,7 @@ TEST(Splash, OpensTheTitleOnlyOnAReleaseOverItsButton) {
     game.drag(kPlayButton, {100, 600}, 0.1);
     game.back();
     EXPECT_EQ(game.scene(), "SplashActivity");
-    EXPECT_THAT(game.timesOf("host", "getInstance"), SizeIs(1));
+    EXPECT_EQ(game.timesCalled("getInstance"), 1);
     game.drag({100, 600}, kPlayButton, 0.1);
     EXPECT_EQ(game.scene(), "Main_Screen");
 }

@@ -12,7 +12,6 @@ constexpr Vec2 kBrownChoice{657, 246};
 constexpr Vec2 kWhiteSwap{955, 336};
 constexpr Vec2 kBlackSwap{955, 459};
 constexpr Vec2 kCamera{955, 90};
-constexpr Vec2 kHome{970, 720};
 constexpr Vec2 kDone{876, 720};
 constexpr Vec2 kPrevious{197, 715};
 constexpr Vec2 kTabsUp{100, 745};
@@ -72,7 +71,6 @@ struct DressUp : GameIn {
         return cats;
     }
 
-    int timesSentToGallery() const { return std::ssize(timesOf("host", "SaveImageToGallery")); }
     Image photo() const { return Image::fromPng(readFile(files().writablePath(kCaptureFile)).value()); }
 };
 
@@ -175,7 +173,7 @@ TEST(DressUp, ThePhotographHoldsTheCatOnShowAndNothingOfTheControls) {
 
 TEST(DressUp, AFailedSaveReachesNeitherTheGalleryNorThePrint) {
     DressUp game;
-    std::filesystem::create_directories(files().writablePath(kCaptureFile) + "/in the way");
+    blockFile(game, kCaptureFile);
     game.press(kCamera, 1.2);
     EXPECT_EQ(game.timesSentToGallery(), 0);
     EXPECT_FALSE(game.see("PB_Photo_frame.png"));
@@ -200,13 +198,13 @@ TEST(DressUp, EachWayOutLeadsToOneScene) {
         const char* scene;
     };
     const Way ways[] = {
-        {[](DressUp& game) { game.tap(kHome); }, "Level_Screen"},
+        {[](DressUp& game) { game.tap(kHomeButton); }, "Level_Screen"},
         {[](DressUp& game) {
              game.down({278, 605}), game.back();
          },
          "Level_Screen"},
         {[](DressUp& game) { game.tap(kPrevious); }, "Puppy_View"},
-        {[](DressUp& game) { game.press(kPrevious, 0.3), game.tap(kHome); }, "Puppy_View"},
+        {[](DressUp& game) { game.press(kPrevious, 0.3), game.tap(kHomeButton); }, "Puppy_View"},
         {[](DressUp& game) { game.press(kPrevious, 0.7), game.back(); }, "Puppy_View"},
         {[](DressUp& game) { game.tap(kDone); }, "VoteView"},
     };
@@ -246,7 +244,7 @@ TEST(DressUp, DoneAsksForTheOutfitContestEvenAfterThePoolsOwn) {
 TEST(DressUp, CanBeFinishedThroughTheContestEvenAfterAToddler) {
     for (std::uint32_t seed : {1, 2, 3}) {
         DressUp game(0, seed);
-        Monkey(game, seed, Monkey::Exits::LeftAlone).play(seed == 1 ? 0 : 30);
+        game.letToddlerPlay(seed, seed == 1 ? 0 : 30);
         game.playUntil([&] { return game.scene() == "VoteView"; });
         EXPECT_GE(game.timesSentToGallery(), 1);
         game.finish();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-
 #include "Classes/toolkit/Staging.h"
 #include "engine/files/Files.h"
 #include "support/GameTest.h"
@@ -32,12 +30,6 @@ struct WardWith : GameIn {
 
     void finishTreatment() {
         playUntil([this] { return timesHeard(kWink) > 0; });
-    }
-
-    /// A folder in its place keeps a file from being written.
-    void blockFile(const std::string& name) {
-        std::filesystem::remove(files().writablePath(name));
-        std::filesystem::create_directories(files().writablePath(name + "/taken"));
     }
 };
 

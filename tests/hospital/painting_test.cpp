@@ -87,10 +87,10 @@ TEST(Painting, AStrokeReachesTheSavedPlasterAndThePatientsArm) {
 
 TEST(Painting, FailedSavesLeaveThePlainPlasterAndTheGalleryAlone) {
     Painting game;
-    game.blockFile(kCaptureFile);
-    game.blockFile(kPlasterFile);
+    blockFile(game, kCaptureFile);
+    blockFile(game, kPlasterFile);
     game.choose(kCamera);
-    EXPECT_THAT(game.timesOf("host", "SaveImageToGallery"), IsEmpty());
+    EXPECT_EQ(game.timesSentToGallery(), 0);
 
     game.tap(kDone);
     game.wait(0.1);
@@ -111,7 +111,7 @@ TEST(Painting, BackKeyAndDoneTogetherFinishOnce) {
 TEST(Painting, StaysFinishableAfterAToddler) {
     for (std::uint32_t seed = 1; seed <= 3; ++seed) {
         Painting game;
-        Monkey(game, seed, Monkey::Exits::LeftAlone).play(20);
+        game.letToddlerPlay(seed, 20);
         EXPECT_NO_THROW(game.finishTreatment()) << "seed " << seed;
     }
 }
@@ -120,7 +120,7 @@ TEST(Painting, TheCameraTakesThePaintingWithoutTheButtons) {
     Painting game;
     game.drawRedLine();
     game.choose(kCamera);
-    EXPECT_THAT(game.timesOf("host", "SaveImageToGallery"), SizeIs(1));
+    EXPECT_EQ(game.timesSentToGallery(), 1);
     const Image photo = savedPicture(kCaptureFile);
     EXPECT_EQ(pixelOf(photo, kPlaster), kRed);
     for (Vec2 button : {kDone, Vec2{56, 418}}) EXPECT_NE(pixelOf(photo, button), game.pixel(button));

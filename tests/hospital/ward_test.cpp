@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Vec2 kHome{50, 720};
+constexpr Vec2 kWardHomeButton{50, 720};
 constexpr const char* kThanks = "THANKS FOR ALL YOUR HELP .mp3";
 constexpr const char* kComplaints[] = {
     "AW ALOVERA .mp3",           "NEED TO PUT THE EYE DROPS.mp3", "THE SALINE WILL HELP ME .mp3",
@@ -30,7 +30,7 @@ TEST(Ward, AVisitTreatsEachCatOnceWithFourDifferentTreatments) {
 TEST(Ward, StaysFinishableAfterAToddler) {
     for (std::uint32_t seed = 1; seed <= 8; ++seed) {
         GameIn game(SceneId::Hospital, seed);
-        Monkey(game, seed, Monkey::Exits::LeftAlone).play(30);
+        game.letToddlerPlay(seed, 30);
         EXPECT_NO_THROW(game.finish()) << "seed " << seed;
     }
 }
@@ -38,7 +38,7 @@ TEST(Ward, StaysFinishableAfterAToddler) {
 TEST(Ward, InMidDragHomeIsDeafButTheBackKeyLeaves) {
     WardWith game(kAloe);
     game.hand.press({166, 460});
-    game.down(kHome, 1);
+    game.down(kWardHomeButton, 1);
     game.wait(2);
     EXPECT_EQ(game.scene(), "Doctore_View");
 
@@ -50,7 +50,7 @@ TEST(Ward, InMidDragHomeIsDeafButTheBackKeyLeaves) {
 
 TEST(Ward, HomeLeavesWithoutTouchingTheDripBesideIt) {
     WardWith game(kSaline);
-    game.tap(kHome);
+    game.tap(kWardHomeButton);
     game.wait(1.4);
     EXPECT_EQ(game.scene(), "Level_Screen");
     EXPECT_EQ(game.timesHeard("iv pit in hand.mp3"), 0);
@@ -63,7 +63,7 @@ TEST(Ward, HomeDuringTheFarewellLeavesOnlyOnce) {
         game.playUntil([&] { return game.timesHeard(kThanks) > 0; });
         if (!game.see("Doctore_pannelteaBag_04.png") && !game.see("Doctore_Inj_Injection_panel.png")) continue;
         game.wait(game.timesOf("sound", kThanks).at(0) + 2.8 - game.now());
-        game.tap(kHome);
+        game.tap(kWardHomeButton);
         ASSERT_DOUBLE_EQ(game.timesOf("sound", "tap button.mp3").back(), game.now() - 2 * kFrameSeconds);
         game.wait(4);
         EXPECT_THAT(game.timesOf("scene", "Level_Screen"), SizeIs(1));

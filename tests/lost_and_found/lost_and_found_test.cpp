@@ -45,7 +45,7 @@ TEST(LostAndFound, EightDifferentThingsEndTheLevel) {
 TEST(LostAndFound, CanBeFinishedAfterAToddler) {
     for (std::uint32_t seed : {1, 2, 3}) {
         LostAndFound game(seed);
-        Monkey(game, seed, Monkey::Exits::LeftAlone).play(30);
+        game.letToddlerPlay(seed, 30);
         game.finish();
     }
 }

@@ -9,7 +9,7 @@ using lunch::Guest;
 using lunch::Posture;
 using lunch::Request;
 
-inline constexpr Vec2 kHomeButton{980, 725};
+inline constexpr Vec2 kLunchHomeButton{980, 725};
 inline constexpr std::array<Vec2, 4> kSeatedChests{{{263, 480}, {412, 505}, {687, 510}, {830, 490}}};
 inline constexpr std::array<float, 4> kPoolPlaces{310, 500, 680, 850};
 /// Fingers that bring a tool to cat 4 on its chair, and to the two umbrella spots.
@@ -20,8 +20,7 @@ inline constexpr Vec2 kRightSpot{795, 530};
 /// The lunch break with its tools on the panel. Tests choose the cats' wishes, and meet them by touch.
 struct Lunch : GameIn {
     explicit Lunch(int firstCatPresent = 4, std::uint32_t seed = 1)
-        : GameIn(SceneId::Lunch, seed),
-          view(dynamic_cast<lunch::Lunch_Back_View&>(*director().runningScene()->children().front())) {
+        : GameIn(SceneId::Lunch, seed), view(dynamic_cast<lunch::Lunch_Back_View&>(*sceneLayer())) {
         for (int number = firstCatPresent; number < 4; ++number) cat(number).walkIn();
         wait(4);
     }

@@ -19,7 +19,7 @@ TEST(LunchBreak, IsFinishedByTouchesWithEveryKindOfRequestMet) {
 TEST(LunchBreak, CanBeFinishedAfterAToddler) {
     for (const std::uint32_t seed : {1, 2, 3}) {
         GameIn game(SceneId::Lunch, seed);
-        Monkey(game, seed, Monkey::Exits::LeftAlone).play(30);
+        game.letToddlerPlay(seed, 30);
         game.finish();
     }
 }
@@ -31,7 +31,7 @@ TEST(LunchBreak, HomeAndBackKeyLeaveButTheUnseenArrowsDoNot) {
         game.tap({230, 715});
         game.wait(2);
         EXPECT_EQ(game.scene(), "Lunch_Back_View");
-        game.tap(kHomeButton);
+        game.tap(kLunchHomeButton);
         game.wait(1.4);
         EXPECT_EQ(game.scene(), "Level_Screen");
     }
@@ -100,7 +100,7 @@ TEST(LunchRequests, AnyCatThatFillsTheBarEndsTheLevelOnceWithTheLastWordsHeard) 
     const auto soon = DoubleNear(end, 0.05);
     EXPECT_THAT(game.timesOf("sound", "particle 2.mp3"), ElementsAre(soon));
     EXPECT_THAT(game.timesOf("sound", "HAVING GREAT TIME .mp3"), Contains(soon));
-    EXPECT_THAT(game.timesOf("stop", "HAVING GREAT TIME .mp3"), IsEmpty());
+    EXPECT_EQ(game.timesStopped("HAVING GREAT TIME .mp3"), 0);
     EXPECT_THAT(game.timesOf("scene", "Level_Screen"), ElementsAre(DoubleNear(end + 4.9, 0.1)));
 }
 

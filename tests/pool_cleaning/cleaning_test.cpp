@@ -5,7 +5,6 @@ namespace {
 
 constexpr Vec2 kUpperIcon{62, 540};
 constexpr Vec2 kLowerIcon{62, 257};
-constexpr Vec2 kHome{970, 720};
 constexpr Vec2 kPickerGrip{80, 180};
 constexpr Vec2 kFirstTowel = Vec2{368, 501} + kPickerGrip;
 constexpr Vec2 kBasket = Vec2{891, 563} + kPickerGrip;
@@ -43,7 +42,7 @@ TEST(PoolCleaning, StaysFinishableAfterAToddler) {
     for (const char* icon : {"Clean_laundryPicker_icon.png", "Clean_3net_icon.png", "Clean_mop.png"}) {
         Cleaning game;
         game.playUntilOffered(icon);
-        Monkey(game, 7, Monkey::Exits::LeftAlone).play(30);
+        game.letToddlerPlay(7, 30);
         EXPECT_NO_THROW(game.playToTheEnd()) << icon;
     }
 }
@@ -158,7 +157,7 @@ TEST(PoolCleaning, APatchScrubbedInvisibleButNotAwayIsStillMarked) {
 
 TEST(PoolCleaning, WaysOut) {
     for (const auto& [button, scene] :
-         {std::pair{kHome, "Level_Screen"}, {{976, 634}, "Pool_Decoration"}, {{56, 720}, "Pool_Repair"}}) {
+         {std::pair{kHomeButton, "Level_Screen"}, {{976, 634}, "Pool_Decoration"}, {{56, 720}, "Pool_Repair"}}) {
         Cleaning game;
         game.hand.press(kUpperIcon);
         game.down(button, 1);

@@ -86,7 +86,7 @@ TEST(PoolDecoration, TheCloseButtonCutsTheIntroductionAndThenLeavesTheSpeakerFre
         Decoration game(0.5);
         EXPECT_LT(game.see("IT'S TIME*").value().box.width(), game.see("DressUP_PopUp1.png").value().box.width());
         game.tap(kClose);
-        EXPECT_THAT(game.timesOf("stop", "its time to decorate the swimming pool.mp3"), SizeIs(1));
+        EXPECT_EQ(game.timesStopped("its time to decorate the swimming pool.mp3"), 1);
         game.wait(0.6);
         EXPECT_FALSE(game.see("DressUP_PopUp1.png"));
     }
@@ -141,7 +141,7 @@ TEST(PoolDecoration, ATapThatJustMissesThePagingArrowStaysInTheLevel) {
 TEST(PoolDecoration, CanBeCompletedWithOrWithoutAToddlerFirst) {
     for (const auto& [seed, toddlerSeconds] : {std::pair{1u, 0}, {2u, 30}, {49u, 30}}) {
         Decoration game(0, seed);
-        Monkey(game, seed, Monkey::Exits::LeftAlone).play(toddlerSeconds);
+        game.letToddlerPlay(seed, toddlerSeconds);
         game.playUntil([] { return globals.isPoolDecoration; });
         EXPECT_EQ(game.timesHeard(kCompletion), 1) << seed;
     }

@@ -24,7 +24,6 @@ struct BrokenPool : GameIn {
     void playUntilInView(const char* picture) {
         playUntil([&] { return see(picture).has_value(); });
     }
-    int timesStopped(const char* sound) const { return std::ssize(timesOf("stop", sound)); }
 };
 
 }  // namespace test

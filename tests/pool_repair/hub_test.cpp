@@ -3,7 +3,6 @@
 namespace test {
 namespace {
 
-constexpr Vec2 kHome{970, 720};
 constexpr Vec2 kNext{995, 634};
 constexpr Vec2 kPrevious{35, 720};
 constexpr Vec2 kHose{960, 319};
@@ -101,7 +100,7 @@ TEST(RepairHub, ALayerCoversTheWaysOutUntilItIsClosedInMidDrag) {
         for (bool byBackKey : {true, false}) {
             BrokenPool game;
             game.openRepair(thing);
-            for (Vec2 exit : {kHome, kNext, kPrevious}) game.tap(exit);
+            for (Vec2 exit : {kHomeButton, kNext, kPrevious}) game.tap(exit);
             game.wait(3);
             game.down(tool);
             game.move(tool + Vec2{0, -20});
@@ -122,7 +121,7 @@ TEST(RepairHub, HomeAndBackKeyLeadToTheLevelScreenAndTheNextVisitStartsBroken) {
         BrokenPool game;
         game.openRepair(kChair);
         game.playUntil([&] { return !game.isRepairOpen(); });
-        byBackKey ? game.back() : game.tap(kHome);
+        byBackKey ? game.back() : game.tap(kHomeButton);
         game.wait(2);
         EXPECT_EQ(game.scene(), "Level_Screen");
 

@@ -70,7 +70,7 @@ TEST(PuppyRescue, FiveTreatmentsLeadToTheLevelScreen) {
 TEST(PuppyRescue, StaysFinishableAfterAToddler) {
     for (const std::uint32_t seed : {1, 2, 3}) {
         FreedPuppy game;
-        Monkey(game, seed, Monkey::Exits::LeftAlone).play(30);
+        game.letToddlerPlay(seed, 30);
         EXPECT_NO_THROW(game.finish()) << seed;
         EXPECT_EQ(game.timesHeard(kClosingLine), 1);
     }
@@ -84,7 +84,7 @@ TEST(PuppyRescue, OnlyTheTrimmerAnswersUntilTheBranchIsCutAndThenNeverAgain) {
     game.tap(kTrimmer);
     game.use(kTrimmer, kOnBranch, 2.5);
     EXPECT_EQ(game.timesHeard("AW THE LITTLE PUPPY IS RTAPPED.mp3"), 1);
-    EXPECT_THAT(game.timesOf("stop", "Scissor cut.mp3"), SizeIs(1));
+    EXPECT_EQ(game.timesStopped("Scissor cut.mp3"), 1);
     EXPECT_FALSE(game.see("Puppy_p06_steam_*"));
 
     game.use(kMagnifier, kOnHead, 0.1);
@@ -173,7 +173,7 @@ TEST(PuppyRescue, TheXRayShowsWhatLiesUnderItsGlass) {
     game.wait(2);
     EXPECT_PRED1(isBone, colourAt(462, 140));
     EXPECT_PRED1(isScreen, colourAt(487, 140));
-    EXPECT_THAT(game.timesOf("stop", "X-ray.mp3"), SizeIs(1));
+    EXPECT_EQ(game.timesStopped("X-ray.mp3"), 1);
 }
 
 TEST(PuppyRescue, OneBandAidCoversOneScratchAndAClosingPanelTakesNoChoice) {
@@ -206,7 +206,7 @@ TEST(PuppyRescue, TheBackKeyLeavesInMidDragAndTheHomeButtonFromAnOverlay) {
         game.back();
         game.wait(1.1);
         EXPECT_EQ(game.scene(), "Level_Screen");
-        EXPECT_THAT(game.timesOf("stop", "X-ray.mp3"), SizeIs(1));
+        EXPECT_EQ(game.timesStopped("X-ray.mp3"), 1);
     }
     FreedPuppy game;
     game.use(kXRay, kOnFracture, 4.1);

@@ -10,15 +10,6 @@ inline void tapOn(HeadlessGame& game, std::string_view name) {
     game.tap(sight->centre());
 }
 
-inline int timesCalled(const HeadlessGame& game, std::string_view hostMethod) {
-    return std::ssize(game.timesOf("host", hostMethod));
-}
-
-/// The layer of the running scene.
-inline Node* screen() {
-    return director().runningScene()->children().front().get();
-}
-
 /// The title screen once everything on it answers.
 struct LiveTitle : GameIn {
     LiveTitle() : GameIn(SceneId::Title) { wait(4.6); }

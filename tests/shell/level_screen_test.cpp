@@ -64,8 +64,8 @@ TEST(LevelScreen, AnEarlyChoiceIsFinal) {
     game.back();
     game.wait(2);
     EXPECT_EQ(game.scene(), Hub::nameOf(SceneId::Smoothie));
-    EXPECT_EQ(timesCalled(game, "showMore"), 0);
-    EXPECT_EQ(timesCalled(game, "showInterstitialAd"), 2);
+    EXPECT_EQ(game.timesCalled("showMore"), 0);
+    EXPECT_EQ(game.timesCalled("showInterstitialAd"), 2);
 }
 
 TEST(LevelScreen, BackKeyReturnsToTheTitleWithNoAd) {
@@ -74,7 +74,7 @@ TEST(LevelScreen, BackKeyReturnsToTheTitleWithNoAd) {
     game.back();
     game.wait(1);
     EXPECT_EQ(game.scene(), "Main_Screen");
-    EXPECT_EQ(timesCalled(game, "showInterstitialAd"), 0);
+    EXPECT_EQ(game.timesCalled("showInterstitialAd"), 0);
 }
 
 }  // namespace

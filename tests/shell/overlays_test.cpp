@@ -7,7 +7,7 @@ namespace {
 
 /// No finger can reach a language button where the screens keep it.
 void openLanguages(HeadlessGame& game) {
-    for (const auto& child : screen()->children()) {
+    for (const auto& child : sceneLayer()->children()) {
         if (child->position().y > 10000) child->setPosition({250, 740});
     }
     tapOn(game, "MS_multy.png");
@@ -44,16 +44,16 @@ TEST(LanguagePopup, ShieldsItsScreenUntilClosed) {
             EXPECT_FALSE(game.isChangingScene());
         }
     }
-    EXPECT_EQ(timesCalled(game, "getInstance"), 0);
+    EXPECT_EQ(game.timesCalled("getInstance"), 0);
 }
 
 TEST(LoadingScreen, CoversASceneAndLeavesNothingBehind) {
     GameIn game(SceneId::LevelScreen);
-    AddLoadingScreen(screen());
+    AddLoadingScreen(sceneLayer());
     EXPECT_EQ(game.inView("Loading_*").size(), 3u);
     EXPECT_THAT(game.sights().back().name, StartsWith("Loading_"));
-    RemoveLoadingScreen(screen());
-    RemoveLoadingScreen(screen());
+    RemoveLoadingScreen(sceneLayer());
+    RemoveLoadingScreen(sceneLayer());
     EXPECT_THAT(game.sights("Loading_*"), IsEmpty());
 }
 

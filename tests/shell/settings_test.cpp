@@ -58,7 +58,7 @@ TEST(Settings, ColumnAnswersOnlyWhenFullyOpen) {
 TEST(Settings, ShareCapturesTheTitleUprightAndWithoutItsButtons) {
     LiveTitle game;
     tapOn(game, "Setting_share.png");
-    ASSERT_EQ(timesCalled(game, "SaveImageAndroidJNI"), 1);
+    ASSERT_EQ(game.timesCalled("SaveImageAndroidJNI"), 1);
 
     const Image capture = readCapture(game);
     ASSERT_EQ(Vec2(capture.width, capture.height), My_ScreenSize);
@@ -69,13 +69,13 @@ TEST(Settings, ShareCapturesTheTitleUprightAndWithoutItsButtons) {
     const Colour deck = capture.at(512, 420);
     EXPECT_GT(deck.red, deck.blue);
 
-    EXPECT_EQ(screen()->scale(), Vec2(0.8f, 1));
+    EXPECT_EQ(sceneLayer()->scale(), Vec2(0.8f, 1));
     game.wait(2.5);
     tapOn(game, "Setting_share.png");
     tapOn(game, "mainscreen_play.png");
     game.back();
-    EXPECT_EQ(timesCalled(game, "SaveImageAndroidJNI"), 1);
-    EXPECT_EQ(game.timesHeard("particle 2.mp3") + timesCalled(game, "getInstance"), 0);
+    EXPECT_EQ(game.timesCalled("SaveImageAndroidJNI"), 1);
+    EXPECT_EQ(game.timesHeard("particle 2.mp3") + game.timesCalled("getInstance"), 0);
     game.wait(0.6);
     tapOn(game, "mainscreen_play.png");
     EXPECT_EQ(game.timesHeard("particle 2.mp3"), 1);
@@ -96,10 +96,10 @@ TEST(Settings, ShareJustAfterPlayDoesNotLockTheNextTitle) {
 
 TEST(Settings, FailedSaveOpensNoShareSheet) {
     HeadlessGame game;
-    std::filesystem::create_directories(capturePath(game) / "in the way");
+    blockFile(game, kCaptureFile);
     game.open(SceneId::Title);
     tapOn(game, "Setting_share.png");
-    EXPECT_EQ(timesCalled(game, "SaveImageAndroidJNI"), 0);
+    EXPECT_EQ(game.timesCalled("SaveImageAndroidJNI"), 0);
     EXPECT_THAT(game.errors(), Contains(HasSubstr(kCaptureFile)));
 
     game.wait(3.2);

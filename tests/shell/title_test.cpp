@@ -18,7 +18,7 @@ TEST(Title, LeadsFromTheSplashToTheLevelScreenAndBack) {
     game.wait(2.3);
     EXPECT_EQ(game.scene(), "Level_Screen");
     EXPECT_THAT(game.audio().loops(), IsEmpty());
-    EXPECT_EQ(timesCalled(game, "getInstance"), 0) << "play switches the back key off";
+    EXPECT_EQ(game.timesCalled("getInstance"), 0) << "play switches the back key off";
 
     tapOn(game, "LS_home.png");
     game.wait(1.8);
@@ -26,7 +26,7 @@ TEST(Title, LeadsFromTheSplashToTheLevelScreenAndBack) {
     EXPECT_EQ(game.see("Setting_share.png")->position, game.see("Setting_setting.png")->position)
         << "the panel starts open on the first visit only";
     game.back();
-    EXPECT_EQ(timesCalled(game, "getInstance"), 1);
+    EXPECT_EQ(game.timesCalled("getInstance"), 1);
     EXPECT_THAT(game.errors(), IsEmpty());
 }
 

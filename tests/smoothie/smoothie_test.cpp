@@ -85,7 +85,7 @@ TEST(Smoothie, FourDifferentCatsOrderDrinkAndLeave) {
             EXPECT_EQ(game.timesHeard(sound), 4) << sound;
         }
         EXPECT_EQ(game.timesHeard("SINGLE CLAP.mp3"), 12);
-        EXPECT_THAT(game.timesOf("stop", "mixer.mp3"), SizeIs(4));
+        EXPECT_EQ(game.timesStopped("mixer.mp3"), 4);
         EXPECT_THAT(game.timesOf("sound", "particle 2.mp3"), ElementsAre(DoubleNear(lastDrink + 5.1, 0.05)));
         EXPECT_THAT(game.timesOf("scene", "Level_Screen"), ElementsAre(DoubleNear(lastDrink + 7.1 + 0.9, 0.08)));
     }
@@ -95,9 +95,9 @@ TEST(Smoothie, FourDifferentCatsOrderDrinkAndLeave) {
 TEST(Smoothie, CanBeFinishedAfterAToddler) {
     for (std::uint32_t seed : {1, 2, 3}) {
         Bar game(seed);
-        Monkey(game, seed, Monkey::Exits::LeftAlone).play(20);
+        game.letToddlerPlay(seed, 20);
         game.playUntilHeard("mixer.mp3");
-        Monkey(game, seed + 100, Monkey::Exits::LeftAlone).play(20);
+        game.letToddlerPlay(seed + 100, 20);
         game.finish();
     }
 }
@@ -221,7 +221,7 @@ TEST(Smoothie, TheArrowsLeadOnAndBackEvenWhileTheMixerRuns) {
         EXPECT_EQ(game.scene(), "smoothy");
         game.wait(0.2);
         EXPECT_EQ(game.scene(), scene);
-        EXPECT_THAT(game.timesOf("stop", "mixer.mp3"), SizeIs(1));
+        EXPECT_EQ(game.timesStopped("mixer.mp3"), 1);
     }
 }
 

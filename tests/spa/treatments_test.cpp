@@ -1,4 +1,4 @@
-#include "spa/SpaVisit.h"
+#include "spa/SpaTest.h"
 
 namespace test {
 namespace {
@@ -124,7 +124,7 @@ TEST_F(SpaVisit, TheBlowerHumsOnceAndCannotBeCaughtAsItLeaves) {
     game.down(kToolOnTray);
     game.cancel();
     game.tap(kToolOnTray);
-    EXPECT_EQ(timesStopped("blower.mp3"), 2);
+    EXPECT_EQ(game.timesStopped("blower.mp3"), 2);
 
     game.down(kToolOnTray);
     while (game.timesHeard("particle 2.mp3") == 0 && game.now() < 30) {
@@ -149,7 +149,7 @@ TEST_F(SpaVisit, AShowerThatIsOnlyHeldUpRinsesInTheEnd) {
     EXPECT_TRUE(game.see("SpaView_bodyCream_*"));
     game.wait(2.6);
     EXPECT_FALSE(game.see("SpaView_bodyCream_*"));
-    EXPECT_EQ(timesStopped("shower.mp3"), 2);
+    EXPECT_EQ(game.timesStopped("shower.mp3"), 2);
     EXPECT_GT(game.timesHeard("SINGLE CLAP.mp3"), 0);
 }
 

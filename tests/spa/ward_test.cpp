@@ -1,11 +1,9 @@
 #include "Classes/toolkit/Level.h"
 #include "engine/widgets/ProgressTimer.h"
-#include "spa/SpaVisit.h"
+#include "spa/SpaTest.h"
 
 namespace test {
 namespace {
-
-constexpr Vec2 kHome{970, 720};
 
 float progress() {
     float percentage = -1;
@@ -60,7 +58,7 @@ TEST(Spa, HomeAndArrowsLeadOut) {
         EXPECT_EQ(game.scene(), level == SceneId::Trip ? "trip" : "Doctore_View");
     }
     GameIn game(SceneId::Spa);
-    game.tap(kHome);
+    game.tap(kHomeButton);
     game.wait(2);
     EXPECT_EQ(game.scene(), "Level_Screen");
     EXPECT_EQ(game.timesHeard("TIME TO GET THE SPA TREATMENT.mp3"), 0);
@@ -70,14 +68,14 @@ TEST_F(SpaVisit, MidDragHomeIsOutOfTheWayButTheBackKeyLeavesAndSilencesTheTool) 
     GameIn& game = askFor(spa::kBlower);
     game.down(kToolOnTray);
     game.move({300, 300});
-    game.down(kHome, 1);
+    game.down(kHomeButton, 1);
     game.wait(2);
     EXPECT_EQ(game.scene(), "SpaView");
 
     game.back();
     game.wait(1.5);
     EXPECT_EQ(game.scene(), "Level_Screen");
-    EXPECT_EQ(timesStopped("blower.mp3"), 1);
+    EXPECT_EQ(game.timesStopped("blower.mp3"), 1);
 }
 
 TEST_F(SpaVisit, TheBackKeyUndoesACloseUpBeforeItLeaves) {
@@ -103,7 +101,7 @@ TEST_F(SpaVisit, TheBackKeyUndoesACloseUpBeforeItLeaves) {
 
 TEST_F(SpaVisit, EveryTreatmentSurvivesAToddler) {
     for (int tool = 1; tool <= spa::kTreatmentCount; ++tool) {
-        Monkey(askFor(static_cast<Tool>(tool)), tool, Monkey::Exits::LeftAlone).play(30);
+        askFor(static_cast<Tool>(tool)).letToddlerPlay(tool, 30);
         expectFinishable();
     }
 }

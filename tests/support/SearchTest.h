@@ -6,8 +6,6 @@
 
 namespace test {
 
-inline constexpr Vec2 kHomeButton{970, 720};
-
 /// A game in a level whose cats think of things.
 struct SearchGame : GameIn {
     SearchGame(SceneId scene, std::uint32_t seed, std::string bubble)

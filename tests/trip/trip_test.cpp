@@ -54,7 +54,7 @@ TEST(Trip, FourDifferentCatsPackThreeOrFourThingsEach) {
 TEST(Trip, CanBeFinishedAfterAToddler) {
     for (std::uint32_t seed : {1, 2, 3}) {
         Trip game(seed);
-        Monkey(game, seed, Monkey::Exits::LeftAlone).play(30);
+        game.letToddlerPlay(seed, 30);
         game.finish();
     }
 }

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "Classes/app/demoClass.h"
 #include "support/Pictures.h"
 
 namespace test {
@@ -10,7 +11,6 @@ constexpr Vec2 kSkip{947, 492};
 constexpr Vec2 kLeftPicture{264, 491};
 constexpr Vec2 kRightButton{726, 311};
 constexpr Vec2 kCamera{872, 127};
-constexpr Vec2 kHome{970, 720};
 constexpr Vec2 kPrevious{56, 720};
 constexpr Vec2 kNext{976, 634};
 constexpr const char* kPoster = "VoteView_contest-resultsBanner.png";
@@ -41,7 +41,6 @@ struct Contest : GameIn {
         while (!isChangingScene() && now() < start + 30) wait(kFrameSeconds);
         return now() - start;
     }
-    int photosHandedOver() const { return std::ssize(timesOf("host", "SaveImageToGallery")); }
 };
 
 struct EitherKind : TestWithParam<Kind> {
@@ -122,7 +121,7 @@ TEST_P(EitherKind, EveryOrderOfWinnersComesUp) {
 TEST_P(EitherKind, CanBeFinishedAfterAToddler) {
     for (const auto& [seed, toddlerSeconds] : {std::pair{1u, 0}, {2u, 4}, {3u, 30}}) {
         Contest game(GetParam(), seed);
-        Monkey(game, seed, Monkey::Exits::LeftAlone).play(toddlerSeconds);
+        game.letToddlerPlay(seed, toddlerSeconds);
         game.finish();
         EXPECT_EQ(game.timesHeard("three.mp3"), 1) << seed;
     }
@@ -143,12 +142,12 @@ TEST(Vote, TheCameraSavesThePosterWithoutItsButtons) {
     Contest game(kOutfits);
     game.tap(kCamera);
     game.skipToResults();
-    EXPECT_EQ(game.photosHandedOver(), 0) << "there was no poster yet";
+    EXPECT_EQ(game.timesSentToGallery(), 0) << "there was no poster yet";
     const Image screen = game.screenshot();
     game.wait(0.5);
     game.tapAndWait(kCamera, 1.8);
     game.tapAndWait(kCamera, 0.3);
-    EXPECT_EQ(game.photosHandedOver(), 1) << "the camera was cooling down";
+    EXPECT_EQ(game.timesSentToGallery(), 1) << "the camera was cooling down";
     EXPECT_TRUE(game.see("VoteView_camera.png"));
 
     const Image photo = savedPicture("Image_Save.png");
@@ -157,16 +156,16 @@ TEST(Vote, TheCameraSavesThePosterWithoutItsButtons) {
     EXPECT_NE(pixelOf(photo, kCamera), pixelOf(screen, kCamera));
 
     game.tap(kCamera);
-    EXPECT_EQ(game.photosHandedOver(), 2);
+    EXPECT_EQ(game.timesSentToGallery(), 2);
 }
 
 TEST(Vote, APhotoThatCannotBeWrittenIsNotHandedOver) {
     Contest game(kPools);
-    std::filesystem::create_directories(game.dataFolder() + "/Image_Save.png/in the way");
+    blockFile(game, kCaptureFile);
     game.skipToResults();
     game.tap(kCamera);
     EXPECT_EQ(game.timesHeard("camera click.mp3"), 1);
-    EXPECT_EQ(game.photosHandedOver(), 0);
+    EXPECT_EQ(game.timesSentToGallery(), 0);
 }
 
 TEST(Vote, TheCloseButtonPutsThePosterAwayAndTheContestStillEnds) {
@@ -184,7 +183,7 @@ TEST(Vote, WaysOutFromTheMiddleOfAVote) {
         Vec2 button;
         const char* scene;
     };
-    for (const Way& way : {Way{kPools, kHome, "Level_Screen"}, Way{kPools, kPrevious, "Pool_Decoration"},
+    for (const Way& way : {Way{kPools, kHomeButton, "Level_Screen"}, Way{kPools, kPrevious, "Pool_Decoration"},
                            Way{kPools, kNext, "Lunch_Back_View"}, Way{kOutfits, kPrevious, "DressUp_View"},
                            Way{kOutfits, kNext, "VoteView"}}) {
         Contest game(way.kind);
@@ -203,7 +202,7 @@ TEST(Vote, WaysOutFromTheMiddleOfAVote) {
 TEST(Vote, HomeJustAfterAnArrowChangesTheSceneOnce) {
     Contest game(kPools);
     game.tapAndWait(kPrevious, 0.2);
-    game.tapAndWait(kHome, 3);
+    game.tapAndWait(kHomeButton, 3);
     EXPECT_EQ(game.scene(), "Pool_Decoration");
 }
 

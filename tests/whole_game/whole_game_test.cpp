@@ -67,8 +67,8 @@ TEST(WholeGame, PlaysOnWithNowhereToWriteAndHandsTheHostNoStalePicture) {
         });
     }
     EXPECT_GT(game.timesHeard("camera click.mp3"), 0);
-    EXPECT_THAT(game.timesOf("host", "SaveImageAndroidJNI"), IsEmpty());
-    EXPECT_THAT(game.timesOf("host", "SaveImageToGallery"), IsEmpty());
+    EXPECT_EQ(game.timesCalled("SaveImageAndroidJNI"), 0);
+    EXPECT_EQ(game.timesCalled("SaveImageToGallery"), 0);
 }
 
 }  // namespace

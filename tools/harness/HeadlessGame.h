@@ -78,6 +78,8 @@ public:
     /// When each event of that kind and subject happened.
     std::vector<double> timesOf(std::string_view kind, std::string_view subject) const;
     int timesHeard(std::string_view file) const { return std::ssize(timesOf("sound", file)); }
+    int timesStopped(std::string_view file) const { return std::ssize(timesOf("stop", file)); }
+    int timesCalled(std::string_view hostMethod) const { return std::ssize(timesOf("host", hostMethod)); }
     std::vector<std::string> errors() const;
     const RecordingAudio& audio() const;
     const std::string& dataFolder() const;

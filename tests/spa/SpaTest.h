@@ -29,8 +29,6 @@ protected:
         EXPECT_EQ(game_->timesHeard("I AM FEELING SO GOOD AFTER THE SPA.mp3"), 1);
     }
 
-    int timesStopped(const char* file) const { return std::ssize(game_->timesOf("stop", file)); }
-
 private:
     std::optional<GameIn> game_;
 };
