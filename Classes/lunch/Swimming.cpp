@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "Classes/toolkit/PoolSide.h"
+
 namespace game::lunch {
 namespace {
 
@@ -147,11 +149,7 @@ void Swimming::Animation_set() {
 
 void Swimming::water_jump_Animation() {
     terrace_.showButtons();
-    Sprite* water_splash = addHiddenSprite(layer(), "Water_Jump_Animation_1.png", {810, 230}, 9);
-    water_splash->setFlippedX(true);
-    water_splash->setScale(0.5f);
-    water_splash->run(sequence(show(), frames(numbered("Water_Jump_Animation_%d.png", 1, 13), 0.1f), delay(0.08f),
-                               call([water_splash] { water_splash->removeFromParent(); })));
+    Sprite* water_splash = addSplash(layer(), {810, 230}, 13);
     audio().play("die splash.mp3");
 
     if (const auto jumper = std::ranges::find_if(party_.cats(), isJumping); jumper != party_.cats().end()) {

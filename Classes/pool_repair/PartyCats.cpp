@@ -1,6 +1,7 @@
 #include "Classes/pool_repair/PartyCats.h"
 
 #include "Classes/toolkit/Cats.h"
+#include "Classes/toolkit/PoolSide.h"
 
 namespace game::pool_repair {
 namespace {
@@ -67,10 +68,7 @@ void PartyCats::startJumpStep(const char* animation) {
 }
 
 void PartyCats::Water_Anim() {
-    Sprite* splash = addHiddenSprite(layer(), "Water_Jump_Animation_1.png", {400, 450}, 9);
-    splash->setFlippedX(true);
-    splash->setScale(0.5f);
-    splash->run(sequence(show(), frames(numbered("Water_Jump_Animation_%d.png", 1, 11), 0.1f), delay(0.08f), hide()));
+    addSplash(layer(), {400, 450}, 11);
 }
 
 void PartyCats::StandChar2ClapAnim() {
@@ -82,7 +80,7 @@ void PartyCats::StandChar2ClapAnim() {
     white_->setTimeScale(1.2f);
     white_->play("Clapping");
     white_->queue("Clapping");
-    soundClaps(2);
+    soundClaps(layer(), 2);
     after(0.1f, &PartyCats::StandChar1ClapAnim);
     after(0.8f, &PartyCats::StandChar2StraightHandAnim);
 }
@@ -91,12 +89,8 @@ void PartyCats::StandChar1ClapAnim() {
     resetCat(brown_);
     brown_->setTimeScale(0.5f);
     brown_->loop("Clapping");
-    soundClaps(7);
+    soundClaps(layer(), 7);
     after(4.0f, &PartyCats::StandChar1StraightHandAnim);
-}
-
-void PartyCats::soundClaps(int count) {
-    layer()->run(sequence(delay(0.3f), repeat(count, SoundAction::create("SINGLE CLAP.mp3", 0.5f))));
 }
 
 void PartyCats::StandChar2StraightHandAnim() {

@@ -25,7 +25,6 @@ private:
     void CharSadLookAround3();
 
     void startJumpStep(const char* animation);
-    void soundClaps(int count);
 
     Skeleton* brown_;
     Skeleton* white_;

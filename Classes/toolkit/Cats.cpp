@@ -1,5 +1,8 @@
 #include "Classes/toolkit/Cats.h"
 
+#include "Classes/toolkit/CustomActions.h"
+#include "engine/actions/Actions.h"
+
 #include <array>
 
 namespace game {
@@ -30,6 +33,10 @@ void setRedPartsAlpha(Skeleton* cat, float alpha) {
 void resetCat(Skeleton* cat) {
     cat->resetPose();
     setRedPartsAlpha(cat, 0);
+}
+
+void soundClaps(Node* owner, int count) {
+    owner->run(sequence(delay(0.3f), repeat(count, SoundAction::create("SINGLE CLAP.mp3", 0.5f))));
 }
 
 }  // namespace game

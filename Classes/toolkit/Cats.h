@@ -14,5 +14,7 @@ Skeleton* addSeatedCat(Node* parent, int coat, Vec2 position, int z = 0);
 void setRedPartsAlpha(Skeleton* cat, float alpha);
 /// A standing cat's setup pose. That would bring the red parts back, so they are hidden again.
 void resetCat(Skeleton* cat);
+/// The sounds to go with a "Clapping" that has just begun. They end with the actions of `owner`.
+void soundClaps(Node* owner, int count);
 
 }  // namespace game

@@ -64,7 +64,7 @@ void Customers::startReaction(MoodStep step) {
 void Customers::keepClapping() {
     cat()->setTimeScale(1);
     for (int clap = 1; clap < kClaps; ++clap) cat()->queue("Clapping");
-    layer()->run(sequence(delay(0.3f), repeat(kClaps, SoundAction::create("SINGLE CLAP.mp3", 0.5f))));
+    soundClaps(layer(), kClaps);
 }
 
 }  // namespace game

@@ -61,6 +61,15 @@ Sprite* addRipples(Node* parent, Vec2 position, Vec2 scale, int z, float frameSe
     return ripples;
 }
 
+Sprite* addSplash(Node* parent, Vec2 position, int lastFrame) {
+    Sprite* splash = addHiddenSprite(parent, "Water_Jump_Animation_1.png", position, 9);
+    splash->setFlippedX(true);
+    splash->setScale(0.5f);
+    splash->run(sequence(show(), frames(numbered("Water_Jump_Animation_%d.png", 1, lastFrame), 0.1f), delay(0.08f),
+                         call([splash] { splash->removeFromParent(); })));
+    return splash;
+}
+
 void wobble(Sprite* water) {
     const Vec2 rest = water->scale();
     const Vec2 lean{rest.x + 0.1f, 1.02f};

@@ -13,6 +13,8 @@ ActionPtr driftAcrossSky(float crossingSeconds);
 Sprite* addCloud(Node* parent, const std::string& file, Vec2 position, float crossingSeconds, int z = 0);
 /// The glitter on the water.
 Sprite* addRipples(Node* parent, Vec2 position, Vec2 scale, int z = 0, float frameSeconds = 0.08f);
+/// A cat has jumped in. The splash plays up to `lastFrame`, and removes itself.
+Sprite* addSplash(Node* parent, Vec2 position, int lastFrame);
 /// Makes a picture of water sway about its present scale, for good.
 void wobble(Sprite* water);
 /// The garden and the full pool with its butterflies, on a layer of their own. The water is four clear pictures deep,
