@@ -94,6 +94,7 @@ private:
     std::string keyOf(const Parts&... parts) const {
         static_assert((std::is_scalar_v<Parts> && ...), "a timer's arguments are numbers, enumerators or pointers");
         std::string key;
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): of a pointer, it is the address that tells timers apart.
         const auto append = [&key](const auto& part) { key.append(reinterpret_cast<const char*>(&part), sizeof part); };
         append(this);
         (append(parts), ...);
