@@ -25,7 +25,8 @@ def share_button():
 
 def scroll_arrow(turn):
     outline = polygon([(-42, 22), (0, -29), (42, 22)], 14)
-    return at(0, 0, stroke(outline, WHITE, 10), solid(outline, ORANGE, line=3, shade=0.6), rotate=turn, scale=(0.94, 0.84))
+    return at(0, 0, stroke(outline, WHITE, 10), solid(outline, ORANGE, line=3, shade=0.6),
+              rotate=turn, scale=(0.94, 0.84))
 
 
 centred("Setting_menu.png", BUTTON, glyph_button(GOLD, HOME))

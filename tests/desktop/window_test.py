@@ -31,7 +31,8 @@ class Desktop(unittest.TestCase):
         return process
 
     def xdotool(self, *words):
-        return subprocess.run(["xdotool", *map(str, words)], env=self.env, capture_output=True, text=True, check=False).stdout
+        return subprocess.run(["xdotool", *map(str, words)], env=self.env, capture_output=True, text=True,
+                              check=False).stdout
 
     def test_the_title_shares_a_picture_and_escape_closes_it(self):
         display = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", stdout=subprocess.PIPE)
@@ -58,7 +59,8 @@ class Desktop(unittest.TestCase):
     def test_what_it_cannot_do_without_is_said_in_one_sentence(self):
         for options, advice in ([], "from a desktop"), (["--assets", "/nowhere"], "run ./play"), (["--fast"], "--help"):
             with self.subTest(options):
-                run = subprocess.run([GAME, *options], env=self.env, capture_output=True, text=True, timeout=60, check=False)
+                run = subprocess.run([GAME, *options], env=self.env, capture_output=True, text=True, timeout=60,
+                                     check=False)
                 self.assertEqual(run.returncode, 1)
                 self.assertEqual(len(run.stderr.splitlines()), 1)
                 self.assertIn(advice, run.stderr)

@@ -28,7 +28,8 @@ def run_host(*java_options, without=None):
             Path(folder, without).unlink()
         run = subprocess.run(["java", "-Xcheck:jni", f"-Djava.library.path={BUILD}", "-cp", folder, *java_options,
                               "TestHost", os.environ["LARKMEADOW_ASSETS"], folder],
-                             env={**os.environ, "SDL_AUDIODRIVER": "dummy"}, capture_output=True, text=True, check=False)
+                             env={**os.environ, "SDL_AUDIODRIVER": "dummy"},
+                             capture_output=True, text=True, check=False)
     assert run.returncode == 0, run.stdout + run.stderr
     return run.stdout.splitlines() + [line for line in run.stderr.splitlines() if "WARNING" in line or "Cannot" in line]
 
