@@ -51,7 +51,7 @@ public:
 
         std::vector<jvalue> arguments;
         for (const HostCall::Argument& argument : call.arguments) {
-            arguments.push_back(std::visit([this](const auto& value) { return toJava(value); }, argument));
+            arguments.push_back(std::visit([this](const auto& value) { return this->toJava(value); }, argument));
             if (threw()) return nullptr;
         }
         jobject result = nullptr;
