@@ -18,7 +18,8 @@ def names_in_code():
 
 
 def is_built_family(name):
-    return any(map(re.compile(r"\d+".join(map(re.escape, re.split(r"%d|\{}", name)))).fullmatch, BUILT))
+    pattern = re.escape(name).replace("%d", r"\d+").replace(r"\{\}", ".+")
+    return any(map(re.compile(pattern).fullmatch, BUILT))
 
 
 class AssetNames(unittest.TestCase):
