@@ -22,9 +22,8 @@ int mixerVolume(float volume) {
 
 class MixerOutput final : public AudioOutput {
 public:
-    MixerOutput() { Mix_AllocateChannels(kChannelCount); }
-
     ~MixerOutput() override {
+        if (device_ != Device::Open) return;
         Mix_HaltChannel(-1);
         channels_ = {};
         recent_.clear();
@@ -34,6 +33,7 @@ public:
     }
 
     bool playEffect(EffectId id, const std::string& path, bool loop) override {
+        if (!hasDevice()) return true;
         const Sound sound = decode(path);
         if (!sound) return false;
         const int channel = Mix_PlayChannel(-1, sound.get(), loop ? -1 : 0);
@@ -42,6 +42,7 @@ public:
     }
 
     bool playMusic(const std::string& path, bool loop) override {
+        if (!hasDevice()) return true;
         music_.reset(Mix_LoadMUS(path.c_str()));
         return music_ && Mix_PlayMusic(music_.get(), loop ? -1 : 1) == 0;
     }
@@ -56,10 +57,10 @@ public:
         if (const int channel = channelOf(id); channel >= 0) paused ? Mix_Pause(channel) : Mix_Resume(channel);
     }
 
-    void setEffectsVolume(float volume) override { Mix_Volume(-1, mixerVolume(volume)); }
+    void setEffectsVolume(float volume) override { Mix_Volume(-1, effectsVolume_ = mixerVolume(volume)); }
     void stopMusic() override { Mix_HaltMusic(); }
     void setMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
-    void setMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
+    void setMusicVolume(float volume) override { Mix_VolumeMusic(musicVolume_ = mixerVolume(volume)); }
 
 private:
     using Sound = std::shared_ptr<Mix_Chunk>;
@@ -69,9 +70,28 @@ private:
         Sound sound;
     };
 
+    enum class Device { Untried, Open, None };
+
+    // Opening the device takes a while, so it waits for the first sound instead of holding up the first frame.
+    bool hasDevice() {
+        if (device_ == Device::Untried) device_ = openDevice() ? Device::Open : Device::None;
+        return device_ == Device::Open;
+    }
+
+    bool openDevice() const {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            logDebug("No sound device ({}): playing in silence", SDL_GetError());
+            return false;
+        }
+        Mix_AllocateChannels(kChannelCount);
+        Mix_Volume(-1, effectsVolume_);
+        Mix_VolumeMusic(musicVolume_);
+        return true;
+    }
+
     int channelOf(EffectId id) const {
         for (int channel = 0; channel < kChannelCount; ++channel) {
-            if (channels_[channel].id == id && Mix_Playing(channel)) return channel;
+            if (id != 0 && channels_[channel].id == id && Mix_Playing(channel)) return channel;
         }
         return -1;
     }
@@ -84,6 +104,9 @@ private:
         return recent_.emplace_back(path, Sound(Mix_LoadWAV(path.c_str()), Mix_FreeChunk)).second;
     }
 
+    Device device_ = Device::Untried;
+    int effectsVolume_ = MIX_MAX_VOLUME;
+    int musicVolume_ = MIX_MAX_VOLUME;
     std::array<Channel, kChannelCount> channels_;
     std::deque<std::pair<std::string, Sound>> recent_;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
@@ -92,12 +115,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioOutput> openMixerOutput() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return std::make_unique<MixerOutput>();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    logDebug("No sound device ({}): playing in silence", SDL_GetError());
-    return std::make_unique<AudioOutput>();
+    return std::make_unique<MixerOutput>();
 }
 
 }  // namespace engine
