@@ -27,7 +27,8 @@ def empty_cast():
 centred("Paint_painthand_panel.png", (150, 170), at(0, 0, empty_cast(), rotate=52))
 WARD_CAST = (62, 82)
 centred("Paint_painthand_02.png", WARD_CAST,
-        at(0, 0, cast.worn_cast(line=11), scale=(WARD_CAST[0] / cast.SIZE[0], WARD_CAST[1] / cast.SIZE[1])))
+        at(0, 0, at(0, 0, cast.cast(line=11), rotate=cast.SLANT),
+           scale=(WARD_CAST[0] / cast.SIZE[0], WARD_CAST[1] / cast.SIZE[1])))
 
 
 def rash(coat, seed):

@@ -3,20 +3,7 @@
 from assetkit.draw import *
 
 SIZE = (364, 316)
-# The ward shows the painted picture as it is, only smaller, so it must lean as the arm hangs there.
-SLANT = 63  # degrees down to the left
-STOUT = (.77, 1.38)
-SHIFT = -22  # the ward puts the picture a little right of the arm's middle
-
-
-def along_arm(*content):
-    """Content drawn level, the paw's end to the right, turned to lie as the arm does."""
-    return at(SHIFT, 0, at(0, 0, content, rotate=SLANT), flip=True)
-
-
-def worn_cast(line=5):
-    """Short and wide enough to go right round the arm in the ward."""
-    return along_arm(at(0, 0, cast(line), scale=STOUT))
+SLANT = 36  # degrees down to the right
 
 
 def cast(line=5, edge="#9d99b0"):

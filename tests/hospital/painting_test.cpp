@@ -185,6 +185,20 @@ TEST(Painting, ResetWipesEverythingAndNothingDrawsAfterIt) {
     EXPECT_FALSE(game.see(kSticker));
 }
 
+TEST(Painting, ANewStickerAlwaysLandsOnThePlaster) {
+    Painting game;
+    const Image plaster = Image::fromPng(readFile(files().assetPath("Paint_pato.png")).value());
+    const Rect box = game.see("Paint_pato.png").value().box;
+    game.choose(kStickers);
+    for (int taps = 0; taps < 60; ++taps) game.tapOn(game.see("Paint_Thumsticker1.png").value());
+    ASSERT_THAT(game.inView(kSticker), SizeIs(60));
+    for (const Sight& sticker : game.inView(kSticker)) {
+        ASSERT_TRUE(box.contains(sticker.position));
+        EXPECT_EQ(plaster.at(sticker.position.x - box.min.x, box.max.y - sticker.position.y).alpha, 255)
+            << sticker.position;
+    }
+}
+
 TEST(Painting, AStickerIsDraggedWithinThePlasterAndPinchedWithinLimits) {
     Painting game;
     game.choose(kStickers);
