@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -18,6 +20,10 @@ Engine::Engine(Platform platform)
       settings_(files_),
       audio_(files_, *platform_.audioOutput) {
     current = this;
+#ifdef __GLIBC__
+    // Left alone, the allocator learns to keep picture-sized blocks, and the process grows with every scene.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
 }
 
 Engine::~Engine() {

@@ -68,9 +68,9 @@ TextBlock Font::layOut(const std::string& text, float fontSize, float wrapWidth)
     return block;
 }
 
-Image Font::paint(const TextBlock& block) const {
+void Font::paint(const TextBlock& block, Image& image) const {
     const float scale = stbtt_ScaleForMappingEmToPixels(face_.get(), block.fontSize);
-    Image image(block.size.x, block.size.y);
+    image.reset(block.size.x, block.size.y);
     float baseline = ascent_ * scale;
     for (const auto& line : block.lines) {
         Vec2 pen{(block.size.x - widthOf(line, scale)) / 2, std::round(baseline)};
@@ -80,7 +80,6 @@ Image Font::paint(const TextBlock& block) const {
         }
         baseline += (ascent_ - descent_) * scale;
     }
-    return image;
 }
 
 float Font::advanceOf(const std::u32string& line, std::size_t index) const {

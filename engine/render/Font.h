@@ -28,7 +28,7 @@ public:
     /// Wraps at words to fit `wrapWidth`, unless that is 0.
     TextBlock layOut(const std::string& text, float fontSize, float wrapWidth) const;
     /// White, each line centred.
-    Image paint(const TextBlock& block) const;
+    void paint(const TextBlock& block, Image& image) const;
 
 private:
     float advanceOf(const std::u32string& line, std::size_t index) const;

@@ -47,14 +47,25 @@ Vec2 Image::measurePng(std::string_view png) {
     return {width, height};
 }
 
+void Image::reset(int newWidth, int newHeight) {
+    width = newWidth;
+    height = newHeight;
+    pixels.assign(width * height, kTransparent);
+}
+
 Image Image::fromPng(std::string_view png) {
+    Image image;
+    image.loadPng(png);
+    return image;
+}
+
+void Image::loadPng(std::string_view png) {
     png_image file{};
     file.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&file, png.data(), png.size())) throw BadFile(file.message);
     file.format = PNG_FORMAT_RGBA;
-    Image image(file.width, file.height);
-    if (!png_image_finish_read(&file, nullptr, image.pixels.data(), 0, nullptr)) throw BadFile(file.message);
-    return image;
+    reset(file.width, file.height);
+    if (!png_image_finish_read(&file, nullptr, pixels.data(), 0, nullptr)) throw BadFile(file.message);
 }
 
 std::string Image::toPng() const {
@@ -80,6 +91,10 @@ std::string Image::toPng() const {
 
 bool Image::isOpaque() const {
     return std::ranges::all_of(pixels, [](const Colour& pixel) { return pixel.alpha == 255; });
+}
+
+bool Image::isOneColour() const {
+    return std::ranges::adjacent_find(pixels, std::not_equal_to()) == pixels.end();
 }
 
 Rect Image::inkBounds() const {

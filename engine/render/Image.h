@@ -18,9 +18,13 @@ struct Image {
     Image() = default;
     Image(int width, int height) : width(width), height(height), pixels(width * height, kTransparent) {}
 
-    /// Both throw BadFile. The first checks that the file is whole without decoding it.
+    /// Makes it blank, at a new size, in the memory that it has.
+    void reset(int newWidth, int newHeight);
+
+    /// These three throw BadFile. The first checks that the file is whole without decoding it.
     static Vec2 measurePng(std::string_view png);
     static Image fromPng(std::string_view png);
+    void loadPng(std::string_view png);
     /// Without an alpha channel if every pixel is opaque.
     std::string toPng() const;
 
@@ -28,6 +32,7 @@ struct Image {
     const Colour& at(int x, int y) const { return pixels[y * width + x]; }
 
     bool isOpaque() const;
+    bool isOneColour() const;
     /// The box round everything that is not transparent; it has no area if nothing is.
     Rect inkBounds() const;
     /// `region` must overlap the image; where it leaves it, the edge pixels are repeated.

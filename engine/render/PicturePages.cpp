@@ -45,17 +45,21 @@ std::vector<Rect> patchesOf(const Image& image, Vec2 origin) {
 
 }  // namespace
 
-Residence PicturePages::store(Image image) {
+Residence PicturePages::store(const std::function<void(Image&)>& paint) {
+    Image& image = easel_;
+    paint(image);
     const Rect inked = image.inkBounds();
     if (!inked.hasArea()) return {};
     // One pixel more than the ink keeps its edge smooth.
     const Rect ink = grown(inked).intersection({{}, {image.width, image.height}});
-    image.cropTo(ink);
+    const bool isLarge = ink.width() > kLargestSharedSide || ink.height() > kLargestSharedSide;
+    // A veil needs only one pixel, which its own storage repeats in every direction.
+    image.cropTo(isLarge && image.isOneColour() ? Rect{{0, 0}, {1, 1}} : ink);
     image.premultiply();
-    if (image.width > kLargestSharedSide || image.height > kLargestSharedSide) {
+    if (isLarge) {
         const bool opaque = image.isOpaque();
         return {std::make_shared<GlTexture>(image.width, image.height, image.pixels.data()), ink, -ink.min, opaque,
-                opaque ? std::vector<Rect>{} : patchesOf(image, ink.min)};
+                opaque || image.pixels.size() == 1 ? std::vector<Rect>{} : patchesOf(image, ink.min)};
     }
 
     // A copy of its edge all round keeps the neighbours on the page from bleeding in.

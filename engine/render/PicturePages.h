@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/GlTexture.h"
@@ -11,7 +12,7 @@ namespace engine {
 /// overdraw and switching textures are what drawing costs. A page is freed with the last picture on it.
 class PicturePages {
 public:
-    Residence store(Image image);
+    Residence store(const std::function<void(Image&)>& paint);
 
 private:
     struct Shelf {
@@ -23,6 +24,8 @@ private:
     std::pair<std::shared_ptr<GlTexture>, Vec2> reserve(int width, int height);
     Shelf* shelfFor(int width, int height);
 
+    /// Every picture is painted here first: fresh memory of that size costs as much as the decoding does.
+    Image easel_;
     std::weak_ptr<GlTexture> openPage_;
     std::vector<Shelf> shelves_;
 };

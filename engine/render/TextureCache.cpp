@@ -1,7 +1,5 @@
 #include "engine/render/TextureCache.h"
 
-#include <malloc.h>
-
 #include <chrono>
 
 #include "engine/Services.h"
@@ -13,16 +11,17 @@ namespace engine {
 namespace {
 
 constexpr std::chrono::milliseconds kDecodingPerFrame{5};
-// Beyond this much, a picture waits until it is drawn.
-constexpr std::size_t kBytesDecodedAhead = 32 << 20;
+// Beyond this much, pictures wait until they are drawn, and those that have had their turn make room.
+constexpr std::size_t kComfortableBytes = 44 << 20;
 
 // The texture keeps the file's bytes, not its name: a saved picture may be overwritten while it is on show.
 std::shared_ptr<PictureTexture> load(const std::string& file) {
     const auto texture = files().load(file, [&](std::string png) {
         const Vec2 size = Image::measurePng(png);
-        return std::make_shared<PictureTexture>(file, size, [png = std::move(png)] { return Image::fromPng(png); });
+        return std::make_shared<PictureTexture>(file, size,
+                                                [png = std::move(png)](Image& image) { image.loadPng(png); });
     });
-    return texture ? *texture : std::make_shared<PictureTexture>(file, Vec2{}, [] { return Image(); });
+    return texture ? *texture : std::make_shared<PictureTexture>(file, Vec2{}, [](Image& image) { image.reset(0, 0); });
 }
 
 }  // namespace
@@ -37,24 +36,20 @@ TexturePtr TextureCache::get(const std::string& file) {
 }
 
 void TextureCache::tend() {
-    for (const auto& [file, texture] : entries_) texture->age();
+    for (const auto& [file, texture] : entries_) texture->age(GlTexture::bytesInUse() >= kComfortableBytes);
 
     const auto deadline = std::chrono::steady_clock::now() + kDecodingPerFrame;
     const auto canAfford = [deadline] {
-        return GlTexture::bytesInUse() < kBytesDecodedAhead && std::chrono::steady_clock::now() < deadline;
+        return GlTexture::bytesInUse() < kComfortableBytes && std::chrono::steady_clock::now() < deadline;
     };
     for (; !undecoded_.empty() && canAfford(); undecoded_.pop_front()) {
-        if (const TexturePtr texture = undecoded_.front().lock()) texture->residence();
+        if (const auto texture = undecoded_.front().lock()) texture->prepare();
     }
 }
 
 void TextureCache::dropUnused() {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.use_count() == 1; });
     std::erase_if(undecoded_, [](const auto& texture) { return texture.expired(); });
-#ifdef __GLIBC__
-    // The allocator would keep the holes that the pictures leave, and the process would grow with every scene.
-    malloc_trim(0);
-#endif
 }
 
 }  // namespace engine

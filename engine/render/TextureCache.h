@@ -27,7 +27,7 @@ public:
 
 private:
     std::unordered_map<std::string, std::shared_ptr<PictureTexture>> entries_;
-    std::deque<std::weak_ptr<Texture>> undecoded_;
+    std::deque<std::weak_ptr<PictureTexture>> undecoded_;
 };
 
 }  // namespace engine

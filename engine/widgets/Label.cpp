@@ -33,8 +33,8 @@ void Label::layOut() {
     texture_.reset();
     if (font_ && !text_.empty() && fontSize_ > 0) {
         const TextBlock block = font_->layOut(text_, fontSize_, dimensions_.x);
-        texture_ =
-            std::make_shared<PictureTexture>(text_, block.size, [font = font_, block] { return font->paint(block); });
+        texture_ = std::make_shared<PictureTexture>(text_, block.size,
+                                                    [font = font_, block](Image& image) { font->paint(block, image); });
     }
     setSize(dimensions_.x > 0 ? dimensions_ : texture_ ? texture_->size() : Vec2{});
 }

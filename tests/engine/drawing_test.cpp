@@ -16,10 +16,9 @@ constexpr Colour kBlue{0, 0, 255};
 
 /// A square of 100, its upper half one colour and its lower half another.
 TexturePtr flag(Colour upper, Colour lower) {
-    return std::make_shared<PictureTexture>("flag", Vec2{100, 100}, [=] {
-        Image image(100, 100);
+    return std::make_shared<PictureTexture>("flag", Vec2{100, 100}, [=](Image& image) {
+        image.reset(100, 100);
         for (int i = 0; i < 100 * 100; ++i) image.pixels[i] = i < 50 * 100 ? upper : lower;
-        return image;
     });
 }
 
@@ -114,6 +113,7 @@ TEST_F(Drawing, ALargeSparsePictureLosesNoPixelToTrimmingOrToBeingLeftUnused) {
     dots.makeOpaque();
     EXPECT_TRUE(stage.screenshot().pixels == dots.pixels);
 
+    const GlTexture ballast(4000, 4000);
     const std::size_t inUse = GlTexture::bytesInUse();
     for (int frame = 0; frame < 600; ++frame) textures().tend();
     EXPECT_LT(GlTexture::bytesInUse(), inUse);

@@ -66,10 +66,10 @@ double memory(const std::string& field) {
 
 /// The yardstick: a clear and one blended full-screen quad.
 double timeOneQuadFrame() {
-    PictureTexture veil("veil", canvasSize(), [] {
-        Image image(canvasSize().x, canvasSize().y);
-        std::ranges::fill(image.pixels, Colour{200, 100, 50, 128});
-        return image;
+    PictureTexture veil("veil", canvasSize(), [](Image& image) {
+        image.reset(canvasSize().x, canvasSize().y);
+        for (int i = 0; i < std::ssize(image.pixels); ++i)
+            image.pixels[i] = {200, 100, static_cast<std::uint8_t>(i), 128};
     });
     Samples samples;
     for (int frame = 0; frame < 300; ++frame) {
