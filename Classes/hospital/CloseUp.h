@@ -68,6 +68,7 @@ private:
     void close();
 
     const Setup setup_;
+    std::vector<TexturePtr> veil_ = picturesForLater({kDimmerPicture});
     Sprite* tool_;
     Layer* popUp_ = nullptr;
     Sprite* closeButton_ = nullptr;

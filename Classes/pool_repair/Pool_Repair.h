@@ -52,6 +52,8 @@ private:
     void Pool_FullEffect();
     void phase_complete();
 
+    std::vector<TexturePtr> popUpPictures_ =
+        picturesForLater({"Complete_PopupBg.png", kDimmerPicture, "poolRepair_panal.png"});
     ParticleSetup* bursts_;
     PoolScenery pool_{*this};
     PartyCats cats_;

@@ -1,5 +1,7 @@
 #include "Classes/toolkit/Staging.h"
 
+#include "engine/Services.h"
+#include "engine/render/TextureCache.h"
 #include "engine_additions/CachedSkeleton.h"
 
 namespace game {
@@ -36,7 +38,7 @@ Sprite* addClearSprite(Node* parent, const std::string& file, Vec2 position, int
 }
 
 Sprite* addDimmer(Node* parent, Vec2 stretch, int z) {
-    Sprite* dimmer = addSprite(parent, "VoteView_BlackBGipad _1.png", kScreenCentre, z);
+    Sprite* dimmer = addSprite(parent, kDimmerPicture, kScreenCentre, z);
     dimmer->setScale(stretch);
     return dimmer;
 }
@@ -58,6 +60,12 @@ Label* addText(Node* parent, const std::string& text, float size, Vec2 position,
 void runInstead(Node* node, ActionPtr action, int tag) {
     node->stopActions();
     node->run(std::move(action), tag);
+}
+
+std::vector<TexturePtr> picturesForLater(std::initializer_list<const char*> files) {
+    std::vector<TexturePtr> pictures;
+    for (const char* file : files) pictures.push_back(textures().get(file));
+    return pictures;
 }
 
 std::string numbered(std::string pattern, int number) {

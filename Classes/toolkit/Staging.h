@@ -14,6 +14,7 @@ namespace game {
 
 /// Far off the canvas, where things wait instead of being removed.
 inline constexpr Vec2 kParked{15151515, 515151};
+inline constexpr const char* kDimmerPicture = "VoteView_BlackBGipad _1.png";
 inline constexpr const char* kTextFont = "bradybun.ttf";
 inline constexpr Colour kTextBlue{0, 143, 191};
 
@@ -24,13 +25,16 @@ Sprite* addHiddenSprite(Node* parent, const std::string& file, Vec2 position, in
 Sprite* addShrunkSprite(Node* parent, const std::string& file, Vec2 position, int z = 0);
 /// At opacity 0, to fade in later.
 Sprite* addClearSprite(Node* parent, const std::string& file, Vec2 position, int z = 0);
-/// The dark veil between a pop-up and the scene behind it.
+/// The veil between a pop-up and the scene behind it.
 Sprite* addDimmer(Node* parent, Vec2 stretch = {1.18f, 1}, int z = 0);
 Particles* addParticles(Node* parent, const std::string& file, Vec2 position, int z = 0);
 /// From "`name`.json" and "`name`.atlas", through the cache.
 Skeleton* addSkeleton(Node* parent, const std::string& name, Vec2 position, int z = 0);
 /// In the game's lettering.
 Label* addText(Node* parent, const std::string& text, float size, Vec2 position, Colour colour = kTextBlue, int z = 0);
+
+/// For a scene to keep: pictures that it will need all at once, which are then loaded in the quiet frames before.
+std::vector<TexturePtr> picturesForLater(std::initializer_list<const char*> files);
 
 inline void park(Node* node) {
     node->setPosition(kParked);

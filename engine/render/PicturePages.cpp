@@ -6,6 +6,8 @@ namespace engine {
 namespace {
 
 constexpr int kPageSide = 1024;
+// The first screen has few pictures, and a large page would hold up its first frame.
+constexpr int kFirstPageSide = 384;
 constexpr int kLargestSharedSide = 320;
 constexpr int kCellSide = 32;
 
@@ -73,7 +75,8 @@ std::pair<std::shared_ptr<GlTexture>, Vec2> PicturePages::reserve(int width, int
     auto page = openPage_.lock();
     Shelf* shelf = page && !page->isLost() ? shelfFor(width, height) : nullptr;
     if (!shelf) {
-        openPage_ = page = std::make_shared<GlTexture>(kPageSide, kPageSide);
+        pageSide_ = pageSide_ == 0 ? kFirstPageSide : kPageSide;
+        openPage_ = page = std::make_shared<GlTexture>(pageSide_, pageSide_);
         shelves_.clear();
         shelf = shelfFor(width, height);
     }
@@ -84,12 +87,12 @@ std::pair<std::shared_ptr<GlTexture>, Vec2> PicturePages::reserve(int width, int
 PicturePages::Shelf* PicturePages::shelfFor(int width, int height) {
     Shelf* best = nullptr;
     for (Shelf& shelf : shelves_) {
-        const bool fits = shelf.height >= height && shelf.used + width <= kPageSide;
+        const bool fits = shelf.height >= height && shelf.used + width <= pageSide_;
         if (fits && (!best || shelf.height < best->height)) best = &shelf;
     }
     const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
     const bool wastesRoom = !best || best->height > 2 * height;
-    return wastesRoom && top + height <= kPageSide ? &shelves_.emplace_back(Shelf{top, height}) : best;
+    return wastesRoom && top + height <= pageSide_ ? &shelves_.emplace_back(Shelf{top, height}) : best;
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@ private:
     /// Every picture is painted here first: fresh memory of that size costs as much as the decoding does.
     Image easel_;
     std::weak_ptr<GlTexture> openPage_;
+    int pageSide_ = 0;
     std::vector<Shelf> shelves_;
 };
 
