@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cmath>
 #include <utility>
 
 #include "engine/render/RenderTarget.h"
@@ -13,6 +14,10 @@ constexpr Blend kOverwrite{BlendFactor::One, BlendFactor::Zero};
 
 bool isUpright(const Transform& transform) {
     return transform.xAxis.y == 0 && transform.yAxis.x == 0;
+}
+
+bool isSolid(const Residence& home, const Paint& paint) {
+    return home.opaque && paint.tint.alpha == 255 && paint.blend == Blend{};
 }
 
 /// What is left of `whole` round `inner`: above, below, left and right.
@@ -60,26 +65,36 @@ void Renderer::draw(Texture& texture, const Rect& region, const Transform& squar
     const Vec2 perPixel{1 / region.width(), -1 / region.height()};
     const Transform pixelToTarget =
         square * Transform::placing(Vec2{-region.min.x, -region.max.y} * perPixel, 0, perPixel);
-    if (home.opaque && paint.tint.alpha == 255 && paint.blend == Blend{}) {
-        if (coversEverything(pixelToTarget, part)) batch_.discard();
-        // Small pictures stay blended, so as not to break their run in two.
-        const bool isLarge = onTarget.width() * onTarget.height() > space_.width() * space_.height() / 16;
-        return addQuad(home, part, pixelToTarget, {paint.tint, isLarge ? kOverwrite : paint.blend, paint.sampling});
-    }
+    if (isSolid(home, paint) && coversEverything(pixelToTarget, part)) batch_.discard();
+    // Small pictures keep the usual state, so as not to break their run in two.
+    const bool isLarge = onTarget.width() * onTarget.height() > space_.width() * space_.height() / 8;
+    const Paint cheapest = isLarge ? cheapestEquivalent(paint, home, pixelToTarget) : paint;
 
     // Turned patches could show hairline cracks between them.
     if (!home.patches.empty() && isUpright(pixelToTarget) && !clearPixelsCount) {
         for (const Rect& patch : home.patches) {
             if (const Rect piece = patch.intersection(part); piece.hasArea())
-                addQuad(home, piece, pixelToTarget, paint);
+                addQuad(home, piece, pixelToTarget, cheapest);
         }
         return;
     }
-    addQuad(home, part, pixelToTarget, paint);
+    addQuad(home, part, pixelToTarget, cheapest);
     if (!clearPixelsCount) return;
     for (const Rect& margin : marginsOf(region, part)) {
         addQuad(home, margin, pixelToTarget, {kTransparent, paint.blend, paint.sampling});
     }
+}
+
+// An opaque picture needs no blending, and one that lands pixel on pixel needs no smoothing.
+Paint Renderer::cheapestEquivalent(Paint paint, const Residence& home, const Transform& pixelToTarget) const {
+    if (isSolid(home, paint)) paint.blend = kOverwrite;
+    const auto isWhole = [](float value) { return std::abs(value - std::round(value)) < 0.002f; };
+    const auto isUnit = [](float step) { return std::abs(std::abs(step) - 1) < 1e-5f; };
+    if ((target_ || surface_ == canvas_) && isUpright(pixelToTarget) && isUnit(pixelToTarget.xAxis.x) &&
+        isUnit(pixelToTarget.yAxis.y) && isWhole(pixelToTarget.origin.x) && isWhole(pixelToTarget.origin.y)) {
+        paint.sampling = Sampling::Nearest;
+    }
+    return paint;
 }
 
 bool Renderer::coversEverything(const Transform& pixelToTarget, const Rect& part) const {

@@ -39,6 +39,7 @@ public:
 private:
     void runPass(Vec2 space, const Drawing& drawing);
     void addQuad(const Residence& home, const Rect& part, const Transform& pixelToTarget, const Paint& paint);
+    Paint cheapestEquivalent(Paint paint, const Residence& home, const Transform& pixelToTarget) const;
     bool coversEverything(const Transform& pixelToTarget, const Rect& part) const;
 
     Vec2 canvas_{1, 1};

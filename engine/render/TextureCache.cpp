@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr std::chrono::milliseconds kDecodingPerFrame{5};
+constexpr std::chrono::milliseconds kDecodingPerFrame{3};
 // Beyond this much, pictures wait until they are drawn, and those that have had their turn make room.
 constexpr std::size_t kComfortableBytes = 44 << 20;
 
@@ -38,13 +38,16 @@ TexturePtr TextureCache::get(const std::string& file) {
 void TextureCache::tend() {
     for (const auto& [file, texture] : entries_) texture->age(GlTexture::bytesInUse() >= kComfortableBytes);
 
+    // A frame whose drawing had to load something has had its share.
+    const bool drawingLoaded = GlTexture::bytesInUse() > bytesAfterTending_;
     const auto deadline = std::chrono::steady_clock::now() + kDecodingPerFrame;
     const auto canAfford = [deadline] {
         return GlTexture::bytesInUse() < kComfortableBytes && std::chrono::steady_clock::now() < deadline;
     };
-    for (; !undecoded_.empty() && canAfford(); undecoded_.pop_front()) {
+    for (; !drawingLoaded && !undecoded_.empty() && canAfford(); undecoded_.pop_front()) {
         if (const auto texture = undecoded_.front().lock()) texture->prepare();
     }
+    bytesAfterTending_ = GlTexture::bytesInUse();
 }
 
 void TextureCache::dropUnused() {

@@ -17,8 +17,8 @@ class TextureCache {
 public:
     /// A missing or damaged picture is logged once, and gives a texture with no size.
     TexturePtr get(const std::string& file);
-    /// Once a frame: frees the pixels of large pictures that are out of use, and spends a little time on pictures that
-    /// have been asked for and not drawn yet.
+    /// Once a frame: frees large pictures that are out of use if memory is tight, and spends a little time on pictures
+    /// that have been asked for and not drawn yet.
     void tend();
 
     void drop(const std::string& file) { entries_.erase(file); }
@@ -28,6 +28,7 @@ public:
 private:
     std::unordered_map<std::string, std::shared_ptr<PictureTexture>> entries_;
     std::deque<std::weak_ptr<PictureTexture>> undecoded_;
+    std::size_t bytesAfterTending_ = 0;
 };
 
 }  // namespace engine

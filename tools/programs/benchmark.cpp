@@ -11,6 +11,7 @@
 #include "engine/render/PictureTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine_additions/SkeletonCache.h"
 #include "tools/autoplay/Playthrough.h"
 #include "tools/harness/CommandLine.h"
@@ -64,7 +65,7 @@ double memory(const std::string& field) {
     return kibibytes / 1024;
 }
 
-/// The yardstick: a clear and one blended full-screen quad.
+/// The yardstick: a clear and one blended full-screen quad. It lies off the pixel grid, so no short cut applies to it.
 double timeOneQuadFrame() {
     PictureTexture veil("veil", canvasSize(), [](Image& image) {
         image.reset(canvasSize().x, canvasSize().y);
@@ -74,8 +75,9 @@ double timeOneQuadFrame() {
     Samples samples;
     for (int frame = 0; frame < 300; ++frame) {
         samples.add(millisecondsOf([&] {
-            renderer().drawFrame(
-                [&] { renderer().draw(veil, veil.bounds(), Transform::placing({}, 0, canvasSize()), {}); });
+            renderer().drawFrame([&] {
+                renderer().draw(veil, veil.bounds(), Transform::placing({0.25f, 0.25f}, 0, canvasSize()), {});
+            });
             glFinish();
         }));
     }
@@ -90,7 +92,9 @@ public:
         HeadlessGame game(launch_);
         oneQuad_ = timeOneQuadFrame();
         fmt::print("one-quad frame {:.2f} ms; {:.0f} MiB resident at the splash\n", oneQuad_, memory("VmRSS"));
+        game.draw();
         Hand hand(game);
+
         for (int tour = 1; tour <= tours; ++tour) {
             game.wrapFrames([&](const auto& update) { runFrame(game, update, tour == 1); });
             for (const LevelEntry& level : levels) {
@@ -124,7 +128,8 @@ public:
 
 private:
     void runFrame(HeadlessGame& game, const std::function<void()>& update, bool keepTimes) {
-        const std::string scene = game.isChangingScene() ? "" : game.scene();
+        const bool inTransition = director().runningScene()->name() != game.scene();
+        const std::string scene = inTransition ? "" : game.scene();
         const double updating = millisecondsOf(update);
         const bool builds = !scene.empty() && (game.isChangingScene() || game.scene() != scene);
         const bool drawn = builds || ++frames_ % drawEvery_ == 0;
