@@ -102,6 +102,26 @@ TEST(Smoothie, CanBeFinishedAfterAToddler) {
     }
 }
 
+TEST(Smoothie, ThePlayerServesEveryFruitAndBottleFromTheRackAndTheCounter) {
+    // Between them, these two games order all eight fruits and all three bottles.
+    std::set<std::string> ordered;
+    for (std::uint32_t seed : {1, 2}) {
+        Bar game(seed);
+        autoplay::playUntil(game.hand, [&] {
+            for (const std::string_view pattern : {"smoothi_fruit*", "smoothi_juiceunused*"}) {
+                for (const Sight& icon : game.all(pattern, true)) {
+                    if (icon.opacity == 255) ordered.insert(icon.name);
+                }
+            }
+            return game.scene() == "Level_Screen";
+        });
+        EXPECT_EQ(game.timesHeard("drink.mp3"), 4);
+    }
+    std::vector<std::string> menu = numbered("smoothi_fruit%d.png", 1, 8);
+    std::ranges::copy(numbered("smoothi_juiceunused%d.png", 1, 3), std::back_inserter(menu));
+    EXPECT_THAT(ordered, UnorderedElementsAreArray(menu));
+}
+
 TEST(Smoothie, OnlyWhatIsOrderedGoesInAndOnlyOnce) {
     Bar game;
     game.wait(2);

@@ -184,5 +184,23 @@ TEST(Trip, LeavesByTheHomeButtonOrTheBackKeyButNotByItsFoldedArrows) {
     EXPECT_EQ(game.scene(), "Level_Screen");
 }
 
+TEST(Trip, ThePlayerFindsAndPacksEveryOneOfTheThingsWhereItLies) {
+    // Between them, these games wish for all fifty-one.
+    std::set<std::string> wished;
+    for (std::uint32_t seed : {4, 5, 20, 23, 28, 38, 39}) {
+        Trip game(seed);
+        autoplay::playUntil(game.hand, [&] {
+            if (const auto wish = autoplay::wishedThing(game, "trip_dialogBox.png")) wished.insert(wish->name);
+            return game.scene() == "Level_Screen";
+        });
+        EXPECT_THAT(game.errors(), IsEmpty());
+    }
+    std::vector<std::string> missing;
+    for (const std::string& thing : numbered("trip_obj%d.png", 1, 51)) {
+        if (!wished.contains(thing)) missing.push_back(thing);
+    }
+    EXPECT_THAT(missing, IsEmpty());
+}
+
 }  // namespace
 }  // namespace test
