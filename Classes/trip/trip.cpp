@@ -149,6 +149,8 @@ void trip::closeBag() {
 }
 
 void trip::bag1_gone() {
+    // Touch is off while no bag is open; the last bag leaves it as it is.
+    if (!bags.isLast()) disableTouch();
     bags.zipAndSendOff();
     cats_.walkOff();
     voice_.sayGoodbye();
