@@ -203,6 +203,26 @@ TEST(Smoothie, AFruitGoesHomeWhenTheNextOrderOrAnotherPickTakesItFromTheHand) {
     EXPECT_EQ(game.fruitsOnRack(), 16);
 }
 
+TEST(Smoothie, ASecondFingerNeitherAddsNorStrandsAnything) {
+    Bar game;
+    game.wait(2);
+    const std::string first = game.orderedFruit(0);
+    const std::string second = game.orderedFruit(1);
+    game.down(game.homeOf(first));
+    game.down(game.homeOf(second), 1);
+    game.move(kJugMouth, 1);
+    game.wait(0.1);
+    EXPECT_EQ(game.timesHeard(kFruitDrop), 0);
+    game.up(kJugMouth, 1);
+
+    game.move(kJugMouth);
+    EXPECT_EQ(game.timesHeard(kFruitDrop), 1);
+    game.up(kJugMouth);
+    game.wait(2.2);
+    EXPECT_EQ(game.fruitsOnRack(), 16);
+    game.finish();
+}
+
 TEST(Smoothie, AJugOrGlassLetGoHalfWayReturnsAndCanBeTakenAgain) {
     Bar game;
     game.fillJug();
