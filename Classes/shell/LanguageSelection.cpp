@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kBackgroundTag = 1000;
 constexpr int kCloseTag = 1001;
+/// Where a pop-up that has done its work waits for its scene to go.
+constexpr Vec2 kOutOfTheWay{564654592, 56456456};
 
 struct Flag {
     const char* languageCode;
@@ -84,7 +86,7 @@ void LanguageSelection::choose(int languageId) {
     settings().setBool(kLanguageChosenKey, true);
     settings().setInt(kChosenLanguageKey, languageId);
 
-    park(this);
+    setPosition(kOutOfTheWay);
     demoClass::QELPromotion_HideMoreButton();
     parent()->stopActions();
     demoClass::My_LanguageCodeIs(languageId);

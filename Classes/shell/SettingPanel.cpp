@@ -151,6 +151,7 @@ bool SettingPanel::captureParent() {
     Node* screen = parent();
     auto* navigation = dynamic_cast<game::Navigation*>(screen);
     const Vec2 squeeze = screen->scale();
+    HideSettingPanel();
     if (navigation) navigation->hideNextPrev();
     screen->setScale(1);
     setVisible(false);
@@ -160,6 +161,7 @@ bool SettingPanel::captureParent() {
 
     setVisible(true);
     screen->setScale(squeeze);
+    ShowSettingPanel();
     if (navigation) navigation->showNextPrev();
     return picture.save(kCaptureFile, RenderTexture::Alpha::Drop);
 }

@@ -102,6 +102,26 @@ TEST(SkeletonCache, SharesDataWithinAProcessAndStartsAfreshInTheNext) {
     EXPECT_EQ(addSkeleton(stage.root, "Cat_Face", {})->data().name, "Cat_Face.json");
 }
 
+TEST(SkeletonCache, AFailedOrOverflowingLoadGivesAnEmptyCatAndCachesNothing) {
+    EmptyStage stage;
+    Skeleton* missing = addSkeleton(stage.root, "no such cat", {});
+    missing->loop("Idle_EB");
+    stage.wait(0.5);
+    EXPECT_FALSE(settings().getBool("SpineDataFlag_no such cat.atlas"));
+    EXPECT_EQ(settings().getInt("SpineIndex"), 1);
+
+    settings().setInt("SpineIndex", 200);
+    Skeleton* overflow = addSkeleton(stage.root, "Speaker", {});
+    overflow->loop("Idle");
+    stage.wait(0.5);
+    EXPECT_FALSE(settings().getBool("SpineDataFlag_Speaker.atlas"));
+    EXPECT_EQ(settings().getText("1000"), "");
+    EXPECT_THAT(stage.errors(), Contains(HasSubstr("skeleton cache is full")));
+
+    settings().setInt("SpineIndex", 1);
+    EXPECT_GT(addSkeleton(stage.root, "Speaker", {})->data().animations.size(), 0u) << "read once there is room";
+}
+
 TEST(TextLookup, AlwaysAnswersInEnglish) {
     HeadlessGame game;
     settings().setBool("IsLocalAppLanguage", true);

@@ -55,6 +55,17 @@ TEST(Settings, ColumnAnswersOnlyWhenFullyOpen) {
     EXPECT_FALSE(globals.isShare) << "closed again before it had opened";
 }
 
+TEST(Settings, TheUnseenMenuItemUnderTheGearIsNeverHit) {
+    LiveTitle game;
+    const Vec2 gearCentre{44, 711};
+    for (int tap = 0; tap < 3; ++tap) {
+        game.tap(gearCentre);
+        game.wait(1.1);
+    }
+    EXPECT_EQ(game.timesHeard("Other button.mp3"), 3);
+    EXPECT_EQ(game.scene(), "Main_Screen");
+}
+
 TEST(Settings, ShareCapturesTheTitleUprightAndWithoutItsButtons) {
     LiveTitle game;
     tapOn(game, "Setting_share.png");
