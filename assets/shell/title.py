@@ -111,8 +111,8 @@ picture("MainScreen_bg.png", CANVAS, backdrop())
 for frame in range(WATER_FRAMES):
     cutout(f"wateranimation{frame + 1}.png", (560, 340), (512, 379), wavelets(frame))
 
-# Drawn right of its middle, clear of the yellow cat's face.
-centred("Title.png", (820, 200), widened(at(42, -6, logo(), scale=0.72)))
+# No wider than it is drawn, so that a tap on the yellow cat's face is not also a tap on the name.
+centred("Title.png", (620, 180), widened(at(0, -4, logo(), scale=0.6)))
 centred("mainscreen_play.png", (204, 168), widened(play_button(79)))
 centred("MS_water.png", (300, 80), widened(foam()))
 centred("MS_tube.png", (250, 330), widened(at(0, 100, floating_ring())))

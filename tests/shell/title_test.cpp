@@ -51,6 +51,16 @@ TEST(Title, CatsPerformAndThenRest) {
     }
 }
 
+TEST(Title, TheYellowCatsFaceIsNotPartOfTheName) {
+    LiveTitle game;
+    game.wait(2.5);  // the name at rest
+    const int vocals = game.timesHeard("larkmeadow.mp3");
+    const Rect cat = game.see("Cat_Yelow.json")->box;
+    game.tap({(cat.min.x + cat.max.x) / 2, cat.min.y + 0.8f * (cat.max.y - cat.min.y)});
+    EXPECT_EQ(game.timesHeard("Cat Red_Clap.mp3"), 1);
+    EXPECT_EQ(game.timesHeard("larkmeadow.mp3"), vocals);
+}
+
 TEST(Title, SwimmerDoesALapAndComesHome) {
     LiveTitle game;
     const Vec2 home = game.see("Cat_Face.json")->position;
