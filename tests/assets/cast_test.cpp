@@ -178,7 +178,10 @@ TEST_F(Cast, ThePuppyKeepsItsHurtsInPlaceWhileItIsTreated) {
 
 TEST_F(Cast, TheLunchCapStaysOnTheCrownHoweverTheHeadTilts) {
     constexpr Vec2 kCapOffset{100, 0};
-    for (const std::string& name : {kStandingCats.front(), kSeatedCats.front()}) {
+    Names cats = kStandingCats;
+    cats.insert(cats.end(), kSeatedCats.begin(), kSeatedCats.end());
+    // Each seated cat leans its own way to its straw.
+    for (const std::string& name : cats) {
         Skeleton* cat = load(name);
         for (const Animation& animation : cat->data().animations) {
             watch(cat, animation.name,
