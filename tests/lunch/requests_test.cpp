@@ -7,11 +7,25 @@ namespace {
 
 TEST(LunchBreak, IsFinishedByTouchesWithEveryKindOfRequestMet) {
     std::set<std::string> heard;
+    std::set<Request> met;
     for (const std::uint32_t seed : {1, 2, 3}) {
         GameIn game(SceneId::Lunch, seed);
-        game.finish();
+        // A request that is met is followed by another, so a request that changes was met.
+        std::array<Request, 4> asked{};
+        game.playUntil([&] {
+            if (game.scene() != "Lunch_Back_View" || game.isChangingScene()) return game.scene() == "Level_Screen";
+            auto& view = dynamic_cast<lunch::Lunch_Back_View&>(*sceneLayer());
+            for (int number = 1; number <= 4; ++number) {
+                Request& before = asked[number - 1];
+                const Request now = view.cat(number).cat_request;
+                if (before != Request{} && now != before) met.insert(before);
+                before = now;
+            }
+            return false;
+        });
         for (const Event& event : game.events()) heard.insert(event.subject);
     }
+    EXPECT_THAT(met, SizeIs(8));
     EXPECT_THAT(heard, IsSupersetOf({"eating.mp3", "drink.mp3", "towel put.mp3", "Spray.mp3", "hat put.mp3",
                                      "Umbrella open tap.mp3", "die splash.mp3", "seat on chair.mp3"}));
 }
