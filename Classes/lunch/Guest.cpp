@@ -9,7 +9,7 @@ namespace {
 constexpr float kUndressSeconds = 0.3f;
 constexpr Vec2 kCloudSize{132, 176};
 
-Sprite* addGarment(Skeleton* rig, const char* file, const char* bone, Vec2 offset, Vec2 scale, bool turnsWithBone) {
+BoneSprite* addGarment(Skeleton* rig, const char* file, const char* bone, Vec2 offset, Vec2 scale, bool turnsWithBone) {
     BoneSprite* garment = BoneSprite::create(file, rig);
     // With its picture missing, the cat wears an empty sprite.
     if (!garment) return rig->add(BoneSprite::create());
@@ -45,7 +45,11 @@ Guest::Guest(Node& layer, int number, const ProgressBadge& progress)
 
     seated_cap = addCap(seated_rig, false);
     standing_cap = addCap(standing_rig, true);
-    seated_towel = addGarment(seated_rig, "lunchback_towelSittingGirl.png", "bone3", {-3, 0}, {2, 2.2f}, false);
+    BoneSprite* towel = addGarment(seated_rig, "lunchback_towelSittingGirl.png", "bone3", {-3, 0}, {2, 2.2f}, false);
+    // The brown cat's towel is set half a turn against its bone. That counts only for a towel that turns with the
+    // bone, and this one keeps its own angle, so it hangs as the others do.
+    if (number == 4) towel->SetOffsetRotation(-180);
+    seated_towel = towel;
 }
 
 void Guest::addBubbles() {

@@ -79,6 +79,6 @@ particles("EatingParticle.plist",
           gravity=(0, -900), spin=(-300, 300), colours=[GOLD, WOOD, SAND, LIME])
 # Its emitter is above and left of the nozzle, and squeezed to 0.4 of its width.
 particles("GunSparyParticle.plist", solid(circle(0, 0, 26), WHITE, line=5, edge=GOLD, shade=0.6),
-          count=46, duration=0.5, life=(0.5, 0.8), size=(5, 10), end_size=(14, 28), speed=(240, 460),
+          count=46, duration=0.5, life=(0.5, 0.8), size=(10, 16), end_size=(30, 46), speed=(240, 460),
           direction=(200, 232), offset=(83, -10), area=(6, 4), gravity=(0, -170), drag=1.2,
-          colours=[WHITE, WHITE, "#fff6b8"])
+          colours=[WHITE, "#e3f4ff", "#fff6b8"])
