@@ -116,9 +116,34 @@ TEST(LostAndFound, AThingHandedOverBeforeItShowsNeverAppearsInTheBubble) {
     EXPECT_THAT(game.inView(firstWish.name), IsEmpty());
 }
 
+TEST(LostAndFound, ASecondFingerCarriesNothingAndACancelledThingGoesHomeAtTheNextTouch) {
+    LostAndFound game;
+    game.openDoor();
+    const Sight wish = game.awaitWish();
+    game.down(kFrogFloat);
+    game.move({400, 200});
+    game.down(wish.centre(), 1);
+    game.move(kPaws, 1);
+    game.up(kPaws, 1);
+    game.cancel();
+    game.wait(1);
+    EXPECT_EQ(game.timesHeard("Character 1_Wink.mp3"), 0);
+    EXPECT_EQ(game.see("object3.png")->position, (Vec2{400, 270}));
+
+    game.tap({400, 60});
+    game.wait(0.6);
+    EXPECT_EQ(game.see("object3.png")->position, kFrogFloat);
+    game.handOver(game.awaitWish().centre());
+    EXPECT_EQ(game.timesHeard("Character 1_Wink.mp3"), 1);
+}
+
 TEST(LostAndFound, LeavesByTheHomeButtonAndByTheBackKeyInMidDrag) {
-    {
+    for (const bool isThinking : {false, true}) {
         LostAndFound game;
+        if (isThinking) {
+            game.openDoor();
+            game.awaitWish();
+        }
         game.tap(kHomeButton);
         game.wait(1.4);
         EXPECT_EQ(game.scene(), "Level_Screen");

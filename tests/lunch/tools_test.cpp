@@ -57,6 +57,29 @@ TEST(LunchTools, EveryCatTakesEachOneWhereItIsDrawnButOnlyTheWishedForOneCounts)
     }
 }
 
+TEST(LunchTools, ASecondFingerCarriesNothingAndACancelledToolGoesHomeAtTheNextTouch) {
+    Lunch game;
+    game.wish(4, Request::Juice);
+    game.down(Lunch::onPanel(Request::Food));
+    game.move({400, 100});
+    game.down(Lunch::onPanel(Request::Juice), 1);
+    game.move(kAtCat4, 1);
+    game.up(kAtCat4, 1);
+    game.cancel();
+    game.wait(1);
+    EXPECT_EQ(game.timesHeard("Character 1_Drinking.mp3"), 0);
+    EXPECT_EQ(game.see("lunchback_panel_item_1.png")->position, (Vec2{425, 140}));
+    EXPECT_FALSE(game.seesHomeButton());
+
+    game.tap({600, 20});
+    game.wait(0.5);
+    EXPECT_EQ(game.see("lunchback_panel_item_1.png")->position, Lunch::onPanel(Request::Food));
+    EXPECT_TRUE(game.seesHomeButton());
+    game.bring(Request::Juice, kAtCat4);
+    game.wait(3.3);
+    EXPECT_EQ(game.newRequests(), 1);
+}
+
 TEST(LunchTools, NoCatIsPickedUpWhileTheJuiceIsOut) {
     Lunch game;
     game.bring(Request::Juice, kAtCat4);
