@@ -64,6 +64,65 @@ TEST(ChairRepair, BlowsCountOnlyASecondApart) {
     EXPECT_EQ(globals.isChairDone, Repair::TakenOver);
 }
 
+TEST(ChairRepair, EachThingDroppedAmissOrLostWithAFingerGoesBackAndTheChairIsStillMended) {
+    constexpr Vec2 kAside{900, 150};
+    constexpr Vec2 kIcon{669, 272};
+    constexpr Vec2 kToolPlace{720, 545};
+    BrokenPool game;
+    game.openRepair(kChair);
+    game.wait(3);
+    const auto at = [&](const char* picture) { return game.see(picture).value().position; };
+
+    game.drag(kIcon, kAside, 0.3);
+    EXPECT_THAT(at("poolRepair_woodSaw_icon.png"), IsNear(kIcon, 1));
+    game.down(kIcon);
+    game.move(kAside);
+    game.cancel();
+    game.tap({600, 150});
+    EXPECT_THAT(at("poolRepair_woodSaw_icon.png"), IsNear(kIcon, 1)) << "the next touch's end lets go";
+
+    game.drag(kIcon, {548, 373}, 0.3);
+    visit(game,
+          {{380, 395}, {418, 395}, {380, 395}, {418, 395}, {380, 395}, {418, 395}, {380, 395}, {418, 395}, {380, 395}});
+    game.wait(3.6);
+    game.drag({698, 417}, kAside, 0.3);
+    EXPECT_THAT(at("poolRepair_leg_fixed2.png"), IsNear(Vec2{698, 417}, 1));
+    game.drag({698, 417}, {484, 472}, 0.3);
+
+    game.wait(2.1);
+    game.down({721, 522});
+    game.move(kAside);
+    game.cancel();
+    game.tap({600, 150});
+    EXPECT_THAT(at("poolRepair_nail01.png"), IsNear(kToolPlace, 1));
+    game.drag(kToolPlace, {484, 372}, 0.3);
+
+    game.wait(3.1);
+    game.drag({701, 520}, kAside, 0.3);
+    EXPECT_THAT(at("poolRepair_hammer_tool.png"), IsNear(kToolPlace, 1));
+    game.drag(kToolPlace, {484, 442}, 0.3);
+    for (int blow = 0; blow < 3; ++blow) {
+        game.tap({540, 458});
+        game.wait(1.1);
+    }
+    EXPECT_EQ(globals.isChairDone, Repair::TakenOver);
+}
+
+// A turning screwdriver and a running drill loop their sound. Coming back to the game resumes whatever was only
+// paused, so a loop that was paused at the end of its turn would play on for good.
+TEST(RepairLayers, NoToolKeepsItsLoopPastItsTurnNorGetsItBackWithTheGame) {
+    for (const auto& [thing, loop] : {std::pair{kSpeaker, "screwdriver.mp3"}, {kTiles, "Drill new.mp3"}}) {
+        BrokenPool game;
+        game.openRepair(thing);
+        game.playUntil([&, loop = loop] { return game.timesHeard(loop) > 0; });
+        game.wait(1);
+        game.pause();
+        game.resume();
+        game.wait(0.5);
+        EXPECT_THAT(game.audio().loops(), Not(Contains(loop)));
+    }
+}
+
 TEST(SpeakerRepair, NoScrewTurnsBeforeACornerIsChosen) {
     BrokenPool game;
     game.openRepair(kSpeaker);
