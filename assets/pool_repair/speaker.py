@@ -34,11 +34,14 @@ def front(broken):
 
 
 def open_cabinet():
-    wires = [tube(f"M-130 {y}Q-70 {y - 40} 0 {y}T130 {y}", colour, 10)
-             for y, colour in ((-110, GREEN), (-10, RED), (110, SKY))]
+    """Seen only as the close-up of the wires grows or shrinks, so it shows no wires, whole or broken."""
+    traces = stroke(["M-110-110H-40L-20-90", "M40-120H110", "M-110 120H-30", "M50 100L80 130H120"], "#55529a", 5)
+    magnet = [flat(circle(0, 0, 62), "#2e2b5a", line=6, edge="#7572b8"),
+              solid(circle(0, 0, 30), "#8f8cc9", line=3, edge="#55529a")]
+    chips = [flat(rect(x - 30, y - 15, 60, 30, 6), "#2e2b5a", edge="#55529a") for x, y in ((-70, -60), (70, 60))]
     return [ground_shadow(0, 250, 180, 10), solid(rect(-168, -224, 336, 458, 36), CABINET),
             flat(rect(-140, -160, 280, 334, 18), "#3d3a72", stroke(rect(-134, -154, 280, 334, 18), INK, 18, 0.5),
-                 wires),
+                 traces, chips, at(0, 10, magnet)),
             [flat(circle(x, y, 8), INK, edge=lighter(CABINET)) for x, y in SCREW_HOLES]]
 
 
