@@ -58,6 +58,11 @@ TEST(RepairHub, TheHoseWorksOnceAndTheClosingLineIsHeardOut) {
 
 TEST(RepairHub, AHoseCaughtSlidingInStillLiesAtItsJet) {
     BrokenPool game;
+    // The tiles close soonest after their repair, before the hose comes in.
+    for (const Vec2 thing : {kSpeaker, kChair, kTiles}) {
+        game.openRepair(thing);
+        game.playUntil([&] { return !game.isRepairOpen(); });
+    }
     game.playUntilInView("poolRepair_hose_panel.png");
     ASSERT_GT(game.see("poolRepair_hose_panel.png")->position.x, 1030);
     game.tap({1023, kHose.y});

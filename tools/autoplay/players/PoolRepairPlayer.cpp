@@ -6,6 +6,7 @@ namespace autoplay {
 namespace {
 
 constexpr const char* kRing = "Indication.png";
+constexpr std::size_t kScrewCount = 4;
 
 // Where a tool works, from the finger that holds it.
 constexpr Vec2 kScrewdriverBlade{0, 154};
@@ -35,7 +36,7 @@ public:
         if (hand.see("poolRepair_tilesPopupBack.png")) return mendTiles();
         if (const auto hose = settled("poolRepair_hose_panel.png")) return hand.tap(hose->centre());
         if (const auto rings = hand.seeAll(kRing); !rings.empty()) {
-            hand.tap(rings.front().centre());
+            hand.tap(anyOf(rings).centre());
             hand.wait(1.2);
         }
     }
@@ -54,9 +55,19 @@ private:
     void carryToRing(const Sight& thing, Vec2 reach) {
         hand.press(thing.centre());
         hand.wait(0.3);
-        // A repair's own ring is drawn last.
-        if (const auto rings = hand.seeAll(kRing); !rings.empty()) hand.slideTo(rings.back().centre() - reach, 0.6);
+        // A repair's own rings are drawn last: one for each place that the thing can go.
+        if (auto rings = hand.seeAll(kRing); !rings.empty()) {
+            if (rings.size() > kScrewCount) rings.erase(rings.begin(), rings.end() - kScrewCount);
+            hand.slideTo(anyOf(rings).centre() - reach, 0.6);
+        }
         hand.lift();
+    }
+
+    /// The praise heard so far differs from seed to seed, and so does the choice.
+    const Sight& anyOf(const std::vector<Sight>& sights) const {
+        std::size_t heard = 0;
+        for (const auto& event : hand.game().events()) heard += event.subject.size();
+        return sights.at(heard % sights.size());
     }
 
     void mendChair() {
