@@ -3,6 +3,8 @@
 namespace game::spa {
 namespace {
 
+/// Times the veil's blue, it gives an even grey.
+constexpr Colour kNeutralShade{255, 70, 43};
 constexpr Vec2 kFacePlaces[] = {{560, 462}, {542, 461}, {556, 463}, {543, 462}};
 
 std::string faceFile(int cat, CloseUp::Face face) {
@@ -14,7 +16,9 @@ std::string faceFile(int cat, CloseUp::Face face) {
 CloseUp::CloseUp(Node& scene) : popup_layer(scene.add(Layer::create(), kCloseUpZ)) {
     popup_layer->setPosition({0, -70});
     popup_layer->setScale(0);
-    addDimmer(popup_layer, {1, 2.7f}, kCloseUpZ);
+    // The shared veil is a blue wash, and a white or brown cat seen through it would pass for the blue one. Tinted to
+    // a grey shade, it leaves the cat in the chair its own coat.
+    addDimmer(popup_layer, {1, 2.7f}, kCloseUpZ)->setColour(kNeutralShade);
     popup_panel = addSprite(popup_layer, "SpaView_Popup_panel.png", {515, 488}, kCloseUpZ);
     for (int i = 0; i < 4; ++i) {
         popup_face[i] = addHiddenSprite(popup_layer, faceFile(i + 1, Face::Worried), kFacePlaces[i], kCloseUpZ);
