@@ -61,7 +61,7 @@ def frame():
     glass = rect(-91, -62, 182, 124, 14)
     lamps = [flat(circle(x, 68, 3.6), colour, line=1.2) for x, colour in ((-14, LIME), (0, YELLOW), (14, PINK))]
     sights = [at(0, 0, stroke("M-80-38V-51H-67", AQUA, 3), scale=(x, y)) for x in (-1, 1) for y in (-1, 1)]
-    return join(erased(fill(glass, "#000"), solid(rect(-103, -73, 206, 146, 6), ORANGE, shade=0.4, shine=0)),
+    return join(erased(fill(glass, "#000"), solid(rect(-104, -74, 208, 148, 2), ORANGE, shade=0.4, shine=0)),
                 stroke(glass, outline_of(ORANGE), 3), stroke("M-92-67.5H-30", WHITE, 3, 0.6), lamps, sights)
 
 
