@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/spa/Props.h"
+#include "engine/widgets/ProgressTimer.h"
 #include "support/GameTest.h"
 
 namespace test {
@@ -9,6 +10,15 @@ using spa::Tool;
 
 constexpr Vec2 kToolOnTray{130, 400};
 constexpr Vec2 kCloseButton{857, 620};
+
+/// The ward's progress bar, in percent.
+inline float progress() {
+    float percentage = -1;
+    director().runningScene()->walk([&](Node& node) {
+        if (const auto* bar = dynamic_cast<ProgressTimer*>(&node)) percentage = bar->percentage();
+    });
+    return percentage;
+}
 
 /// The spa with its first cat asking for a chosen treatment, and the tool lying on the tray.
 class SpaVisit : public Test {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "spa/SpaTest.h"
 
 namespace test {
@@ -216,6 +218,55 @@ TEST_F(SpaVisit, TheWaxStartsAfreshAfterAReset) {
     EXPECT_THAT(game.inView("Tovrane Hand.png"), SizeIs(4));
     EXPECT_THAT(game.inView("Spaview_popupwhiteLeg_*"), SizeIs(4));
     expectFinishable();
+}
+
+TEST_F(SpaVisit, AToddlerInTheMiddleOfAnyStepLeavesItFinishable) {
+    const auto byThePlayer = [](GameIn& game, const char* step) {
+        game.playUntil([&] { return game.timesHeard(step) > 0; });
+    };
+    const auto rubbing = [](Vec2 finger) {
+        return [finger](GameIn& game, const char*) {
+            game.hand.press(kToolOnTray);
+            game.hand.rub(finger, 20);
+            game.hand.lift();
+        };
+    };
+    const struct {
+        Tool tool;
+        /// Heard once the step has begun.
+        const char* step;
+        std::function<void(GameIn&, const char*)> reach;
+    } steps[] = {
+        {spa::kSpotCream, "pimple push.mp3", byThePlayer},
+        {spa::kCucumber, "Cucumber put.mp3", byThePlayer},
+        {spa::kCucumber, "Cucumber pick out.mp3", byThePlayer},
+        {spa::kAquarium, "glass tank put.mp3", byThePlayer},
+        {spa::kWax, "wax mask.mp3",
+         [](GameIn& game, const char*) {
+             game.drag(kToolOnTray, kLegs, 0.3);
+             game.wait(0.6);
+             game.hand.press({289, 330});
+             game.hand.rub({459, 436}, 30);
+             game.hand.lift();
+         }},
+        {spa::kWax, "wax remove.mp3", byThePlayer},
+        {spa::kBlower, "blower.mp3", rubbing(Vec2{507, 502} - Vec2{30, 180})},
+        {spa::kCream, "blue mask.mp3", rubbing(Vec2{486, 481} - Vec2{0, 120})},
+        {spa::kCream, "shower.mp3",
+         [](GameIn& game, const char*) {
+             game.playUntil([&] { return game.timesHeard("LOVELY .mp3") > 0; });
+             game.wait(3);
+             game.drag({96, 470}, {300, 450}, 0.3);
+         }},
+    };
+    for (const auto& [tool, step, reach] : steps) {
+        GameIn& game = askFor(tool);
+        reach(game, step);
+        ASSERT_GT(game.timesHeard(step), 0) << step;
+        ASSERT_EQ(progress(), 0) << step << ": the treatment is still under way";
+        game.letToddlerPlay(tool, 20);
+        expectFinishable();
+    }
 }
 
 }  // namespace

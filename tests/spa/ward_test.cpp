@@ -1,17 +1,8 @@
 #include "Classes/toolkit/Level.h"
-#include "engine/widgets/ProgressTimer.h"
 #include "spa/SpaTest.h"
 
 namespace test {
 namespace {
-
-float progress() {
-    float percentage = -1;
-    director().runningScene()->walk([&](Node& node) {
-        if (const auto* bar = dynamic_cast<ProgressTimer*>(&node)) percentage = bar->percentage();
-    });
-    return percentage;
-}
 
 struct Visit {
     Tool tool;
