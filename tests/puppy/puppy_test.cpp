@@ -76,6 +76,18 @@ TEST(PuppyRescue, StaysFinishableAfterAToddler) {
     }
 }
 
+TEST(PuppyRescue, StaysFinishableAfterAToddlerUnderEachOverlay) {
+    for (const auto& [tool, target] :
+         {std::pair{kMagnifier, kOnHead}, {kXRay, kOnFracture}, {kBandAid, kOnEarScratch}}) {
+        FreedPuppy game;
+        game.use(tool, target, 4.1);
+        ASSERT_TRUE(game.see(kCover)) << target;
+        game.letToddlerPlay(static_cast<std::uint32_t>(target.x), 20);
+        EXPECT_NO_THROW(game.finish()) << target;
+        EXPECT_EQ(game.timesHeard(kClosingLine), 1);
+    }
+}
+
 TEST(PuppyRescue, OnlyTheTrimmerAnswersUntilTheBranchIsCutAndThenNeverAgain) {
     Rescue game;
     for (const Vec2 tool : {kTweezers, kMagnifier, kXRay, kBandAid}) game.tap(tool);
