@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "Classes/toolkit/Level.h"
 #include "spa/SpaTest.h"
 
@@ -88,6 +91,28 @@ TEST_F(SpaVisit, TheBackKeyUndoesACloseUpBeforeItLeaves) {
         game.wait(1.5);
         EXPECT_EQ(game.scene(), "Level_Screen");
     }
+}
+
+TEST(Spa, EveryCloseUpShowsTheCatInTheChair) {
+    const std::map<std::string, std::pair<Vec2, const char*>> closeUps = {
+        {"SpaView_Tool1.png", {{488, 483}, "Spaview_char%d_1.png"}},
+        {"SpaView_Tool2.png", {{480, 520}, "Spaview_char%d_1.png"}},
+        {"SpaView_Tool4.png", {{452, 30}, "Spaview_PopupLegs_%d.png"}}};
+    std::set<int> coatsSeen;
+    for (std::uint32_t seed = 1; coatsSeen.size() < 4 && seed < 100; ++seed) {
+        GameIn game(SceneId::Spa, seed);
+        game.wait(4);
+        const auto tool =
+            std::ranges::find_if(closeUps, [&](const auto& entry) { return game.see(entry.first).has_value(); });
+        if (tool == closeUps.end()) continue;
+        const Sight cat = game.inView("Cat_Character_*").at(0);
+        const int coat = cat.name.at(std::string("Cat_Character_").size()) - '0';
+        game.drag(kToolOnTray, tool->second.first, 0.3);
+        game.wait(1);
+        EXPECT_TRUE(game.see(numbered(tool->second.second, coat))) << cat.name << " seed " << seed;
+        coatsSeen.insert(coat);
+    }
+    EXPECT_THAT(coatsSeen, SizeIs(4));
 }
 
 TEST_F(SpaVisit, EveryTreatmentSurvivesAToddler) {
