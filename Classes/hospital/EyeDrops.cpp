@@ -24,7 +24,11 @@ EyeDrops::EyeDrops(Doctore_View& ward)
                      .secondsBackAfterMiss = 0.2f,
                      .secondsBackAfterClosing = 0.1f,
                      .backKeyLog = "log 2"}),
-      eyes_(ward) {}
+      eyes_(ward) {
+    // Clear for good: the patient's own red eyes show the soreness on the ward.
+    addClearSprite(&ward, "DoctoreView_Char_EyRedL.png", {501, 634}, 3);
+    addClearSprite(&ward, "DoctoreView_Char_EyRedR.png", {536, 634}, 3);
+}
 
 void EyeDrops::prepare() {
     eyes_.showOnWard(true);

@@ -42,6 +42,7 @@ void Injection::CreateInjectionPopUp() {
     // The patient's picture has a panel of its own.
     addHiddenSprite(popUp, "Doctore_Inj_panel.png", kScreenCentre);
     addSprite(popUp, numbered("Doctore_Inj_charectre_0%d.png", ward.patientNumber()), {482, 383});
+    addHiddenSprite(popUp, "DoctoreView_panel_01.png", kScreenCentre)->setScale({0.8f, 1});
     addCloseButton({846, 635});
     prick_ = addSprite(popUp, "Doctore_Inj_injuries-all.png", {375, 379});
     syringe_ = addSprite(popUp, numbered(kSyringe, 1), kSyringeRest);
@@ -111,6 +112,7 @@ void Injection::carry(Vec2 point) {
 }
 
 void Injection::letGo(Sprite* thing) {
+    park(probe_);
     beckon(thing);
     thing->run(moveTo(0.1f, thing == syringe_ ? kSyringeRest : kBandAidRest));
     ringHint_->HideRoundHint();
@@ -120,6 +122,7 @@ void Injection::letGo(Sprite* thing) {
 void Injection::restOnArm() {
     syringe_->run(moveTo(0.5f, {445, 430}));
     hold(nullptr);
+    park(probe_);
     step_ = Step::PressPlunger;
     ringHint_->HideRoundHint();
     ringHint_->RoundHint({492, 466}, 1);
