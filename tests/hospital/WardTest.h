@@ -31,6 +31,15 @@ struct WardWith : GameIn {
     void finishTreatment() {
         playUntil([this] { return timesHeard(kWink) > 0; });
     }
+
+    /// Down below every target, across, and let go there.
+    void dropInTheWay(Vec2 thing) {
+        hand.press(thing);
+        hand.slideTo({thing.x, 120});
+        hand.slideTo({850, 120});
+        hand.lift();
+        wait(0.7);
+    }
 };
 
 }  // namespace test

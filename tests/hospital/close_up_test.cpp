@@ -67,6 +67,25 @@ TEST(CloseUp, CanBeLeftEitherWayAndOpenedAgain) {
     }
 }
 
+TEST(CloseUp, AThingDroppedShortOfItsPlaceWaitsToBePickedAgain) {
+    struct Drop {
+        const PopUp& popUp;
+        const char* picture;
+        /// Not always where it was picked up.
+        Vec2 rest;
+    };
+    const Drop drops[] = {{kDrops, "DoctoreView_pipette1.png", {220, 280}},
+                          {kSyringe, "Doctore_Inj_Injection_01.png", {219, 220}},
+                          {kTea, "Doctore_Tea_teaBag_02.png", Vec2{323, 230} - Vec2{44, 0}}};
+    for (const Drop& drop : drops) {
+        InPopUp game(drop.popUp);
+        game.dropInTheWay(drop.popUp.instrument);
+        EXPECT_THAT(game.inView(drop.picture), Contains(Field(&Sight::position, IsNear(drop.rest, 1)))) << drop.picture;
+        EXPECT_TRUE(game.isOpen());
+        EXPECT_NO_THROW(game.finishTreatment()) << drop.picture;
+    }
+}
+
 TEST(CloseUp, OnceItIsOverTheBackKeyLeavesTheWard) {
     for (const PopUp& popUp : {kDrops, kSyringe, kTea}) {
         InPopUp game(popUp);

@@ -71,6 +71,29 @@ TEST(Ward, HomeDuringTheFarewellLeavesOnlyOnce) {
     }
 }
 
+TEST(Ward, AToolDroppedShortOfThePatientGoesBackToTheTray) {
+    struct Tool {
+        Wish wish;
+        const char* picture;
+        Vec2 onTray;
+    };
+    constexpr Tool kTools[] = {{kAloe, "DoctoreView_aloevera.png", {166, 460}},
+                               {kEyeDrops, "DoctoreView_eyewash.png", {156, 446}},
+                               {kInjection, "Doctore_Inj_Injection_panel.png", {151, 405}},
+                               {kEyeMask, "Doctore_pannelteaBag_04.png", {181, 420}},
+                               {kXRay, "Doctore_View_xray_panel.png", {151, 400}}};
+    for (const Tool& tool : kTools) {
+        WardWith game(tool.wish);
+        game.dropInTheWay(tool.onTray);
+        const auto back = game.see(tool.picture);
+        ASSERT_TRUE(back) << tool.picture;
+        EXPECT_THAT(back->position, IsNear(tool.onTray, 1)) << tool.picture;
+        EXPECT_EQ(back->opacity, 255) << tool.picture;
+        EXPECT_TRUE(game.see(kHand)) << tool.picture;
+        EXPECT_NO_THROW(game.finishTreatment()) << tool.picture;
+    }
+}
+
 TEST(AloeVera, APatchGoesOnTheFiftySecondRubAndKeepsItsFadingBetweenPicks) {
     WardWith game(kAloe);
     const Vec2 onRightLeg{570, 199};
