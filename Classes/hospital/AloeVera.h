@@ -17,6 +17,7 @@ public:
     bool isDragging() const override { return isHeld_; }
     void drag(Vec2 point) override;
     void drop() override;
+    void touchCancelled() override { rubbing_.stop(); }
 
 private:
     struct Patch {

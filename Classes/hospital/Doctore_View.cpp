@@ -150,6 +150,11 @@ void Doctore_View::Appriciation() {
     if (const int draw = randomBelow(20); draw % 3 == 0) audio().play(kPraise[draw / 3]);
 }
 
+void Doctore_View::onTouches(TouchPhase phase, Touches touches) {
+    if (phase == TouchPhase::Cancelled && treatment_) treatment_->touchCancelled();
+    Level::onTouches(phase, touches);
+}
+
 void Doctore_View::touchBegan(Vec2 point) {
     if (isDragging()) return;
     if (homeButton()->holds(point)) {

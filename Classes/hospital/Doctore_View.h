@@ -58,6 +58,7 @@ private:
     void endVisit();
     void NextScene() override { roundFadeTo(SceneId::Spa, 0.9f); }
 
+    void onTouches(TouchPhase phase, Touches touches) override;
     void touchBegan(Vec2 point) override;
     void touchMoved(Vec2 point) override;
     void touchEnded(Vec2 point) override;

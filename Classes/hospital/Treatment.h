@@ -35,6 +35,9 @@ public:
     virtual bool isDragging() const { return false; }
     virtual void drag(Vec2 /*point*/) {}
     virtual void drop() {}
+    /// A touch taken away by the system lets go of nothing, as the next finger carries on; but what was sounding
+    /// under the finger stops, or it would play on, and start again whenever the game came back to the foreground.
+    virtual void touchCancelled() {}
     /// True if the key had something to close.
     virtual bool takeBackKey() { return false; }
 

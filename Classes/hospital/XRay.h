@@ -20,6 +20,7 @@ public:
     bool isDragging() const override { return isScanning_ || plaster_.isHeld(); }
     void drag(Vec2 point) override;
     void drop() override;
+    void touchCancelled() override { hum_.stop(); }
 
 private:
     /// Draws the ward with the X-ray in place of the patient, for the scanner's window to show parts of.

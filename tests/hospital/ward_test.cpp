@@ -114,6 +114,27 @@ TEST(AloeVera, APatchGoesOnTheFiftySecondRubAndKeepsItsFadingBetweenPicks) {
     EXPECT_THAT(game.audio().loops(), IsEmpty());
 }
 
+TEST(Ward, ACancelledTouchSilencesTheToolAndTheNextFingerCarriesOn) {
+    struct Tool {
+        Wish wish;
+        Vec2 onTray;
+        const char* loop;
+    };
+    for (const Tool& tool : {Tool{kAloe, {166, 460}, "alovera.mp3"}, Tool{kXRay, {151, 400}, "X-ray.mp3"}}) {
+        WardWith game(tool.wish);
+        game.hand.press(tool.onTray);
+        game.hand.rub({500, 300}, 10);
+        ASSERT_THAT(game.audio().loops(), ElementsAre(tool.loop));
+        game.cancel();
+        EXPECT_THAT(game.audio().loops(), IsEmpty()) << tool.loop;
+        game.pause();
+        game.resume();
+        game.wait(1);
+        EXPECT_THAT(game.audio().loops(), IsEmpty()) << tool.loop;
+        EXPECT_NO_THROW(game.finishTreatment()) << tool.loop;
+    }
+}
+
 TEST(SalineDrip, TakesTheLineAndThenTwoPressesWhileTheHandShows) {
     WardWith game(kSaline);
     const Vec2 line{135, 565};
