@@ -82,6 +82,78 @@ TEST(Banner, AnUnusableReportIsIgnoredAndOneWithNoSceneIsOnlyStored) {
     EXPECT_FLOAT_EQ(settings().getFloat("Scale_Ratio"), 0.8f);
 }
 
+TEST(Banner, ReplacingTheSceneMidSqueezeStopsItAndGivesTheOldSceneItsFullHeight) {
+    HeadlessGame game;
+    game.banner("79");
+    game.wait(0.2);
+    Scene* splash = director().runningScene();
+    ASSERT_GT(splash->actionCount(), 0);
+    roundFadeTo(SceneId::Title, 0.9f);
+    game.wait(0.1);
+    EXPECT_EQ(splash->actionCount(), 0);
+    EXPECT_EQ(splash->scale().y, 1);
+    EXPECT_FLOAT_EQ(sceneHeight(), 0.8f) << "the transition takes the stored ratio at once";
+}
+
+TEST(Banner, ABannerAtTheTopTakesANegativeNumberAndHangsTheSceneFromItsFoot) {
+    HeadlessGame game;
+    settings().setBool("Ad_Gravity_Bottom", false);
+    game.banner("5");
+    game.wait(0.5);
+    EXPECT_EQ(sceneHeight(), 1) << "a positive number gives no height at all";
+    game.banner("-20");
+    game.wait(0.5);
+    EXPECT_FLOAT_EQ(sceneHeight(), 0.2f);
+    EXPECT_EQ(director().runningScene()->box().min.y, 0);
+    EXPECT_FLOAT_EQ(settings().getFloat("Scale_Ratio"), 0.2f);
+}
+
+TEST(Banner, EveryVideoAdReportShowsItsMessageAndStoresTheState) {
+    HeadlessGame game;
+    host_reports::isAdColonyAdAvailable();
+    host_reports::isAdColonyAdAvailable();
+    EXPECT_TRUE(demoClass::isAdcolonyAdAvailable());
+    host_reports::AdColonyVideoShown();
+    EXPECT_FALSE(settings().getBool("isAdColonyAdAvailable"));
+    std::vector<std::string> messages;
+    for (const Event& event : game.events()) {
+        if (event.subject == "showMessageBox") messages.push_back(event.detail);
+    }
+    EXPECT_THAT(messages, ElementsAre("AdColony ad Available", "AdColony ad Available", "AdColony Video Compelte"));
+}
+
+TEST(Launch, PutsTheBannerAndCacheSettingsBackAndReadsAChosenLanguage) {
+    TemporaryFolder data;
+    {
+        HeadlessGame fresh({.dataFolder = data.path()});
+        EXPECT_EQ(settings().getInt("SpineIndex"), 1);
+        EXPECT_FALSE(settings().getBool("IsAppOpenFirsTime_Spine"));
+        EXPECT_EQ(settings().getInt("SpineResetData"), 1000);
+
+        fresh.banner("89");
+        settings().setBool("Ad_Gravity_Bottom", false);
+        settings().setBool("IsLocalAppLanguage", true);
+        settings().setInt("MyMultiLanguageID", 19);
+        // A damaged counter far past the table: the reset still ends, and still reaches the table's last key.
+        settings().setInt("SpineResetData", 2147483647);
+        settings().setText("1199", "Last.atlas");
+        settings().setBool("SpineDataFlag_Last.atlas", true);
+        settings().setText("1200", "Beyond.atlas");
+        settings().setBool("SpineDataFlag_Beyond.atlas", true);
+    }
+    HeadlessGame game({.dataFolder = data.path()});
+    EXPECT_EQ(globals.LanguageID, 19);
+    EXPECT_EQ(settings().getFloat("Scale_Ratio"), 1);
+    EXPECT_EQ(settings().getFloat("AdScaleRatio"), 1);
+    EXPECT_TRUE(settings().getBool("Ad_Gravity_Bottom"));
+    EXPECT_EQ(sceneHeight(), 1);
+    EXPECT_FALSE(settings().getBool("SpineDataFlag_Last.atlas"));
+    EXPECT_TRUE(settings().getBool("SpineDataFlag_Beyond.atlas"));
+    EXPECT_EQ(settings().getInt("SpineResetData"), 1000);
+    EXPECT_THAT(game.events(),
+                Contains(AllOf(Field(&Event::subject, "call_multilang"), Field(&Event::detail, "13"))).Times(1));
+}
+
 TEST(SkeletonCache, SharesDataWithinAProcessAndStartsAfreshInTheNext) {
     TemporaryFolder data;
     {
