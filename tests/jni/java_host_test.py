@@ -15,17 +15,20 @@ EXPECTED = ["call call_multilang 13", "call setTrackerWithTrackingId", "call hid
             "call showMessageBox AdColony Video Compelte|AdColony Video Compelte",
             *["call getInstance"] * 100,
             "call sendScreen Larkmeadow_MainScreen", "call mainScreenFalse", "call hideMore", "call mainScreenTrue",
+            "call showMore", "call SaveImageAndroidJNI Image_Save.png",
             "call hideMore", "call sendScreen Larkmeadow_LevelScreen", "call mainScreenFalse", "call hideMore",
-            "call mainScreenFalse", "call showInterstitialAd", "done"]
-ANALYTICS = ("call setTracker", "call sendScreen")
+            "call showMore", "call mainScreenFalse", "call showInterstitialAd", "done"]
+LACKING = ("call setTracker", "call sendScreen", "call showMore")
 
 
-def run_host(*java_options, without=None):
+def run_host(*java_options, without=None, lacking=False):
     """Everything that the host and the JVM's checks print, line by line."""
     with tempfile.TemporaryDirectory() as folder:
         zipfile.ZipFile(BUILD / "test_host.jar").extractall(folder)
         if without:
             Path(folder, without).unlink()
+        if lacking:
+            zipfile.ZipFile(BUILD / "test_host_lacking.jar").extractall(folder)
         run = subprocess.run(["java", "-Xcheck:jni", f"-Djava.library.path={BUILD}", "-cp", folder, *java_options,
                               "TestHost", os.environ["LARKMEADOW_ASSETS"], folder],
                              env={**os.environ, "SDL_AUDIODRIVER": "dummy"},
@@ -38,9 +41,9 @@ class JavaHost(unittest.TestCase):
     def test_calls_arrive_by_name_and_signature(self):
         self.assertEqual(run_host(), EXPECTED)
 
-    def test_a_host_that_throws_or_lacks_a_class_changes_nothing_else(self):
-        lines = run_host("-Dhost.throws=true", without="com/tovrane/dunwhistle/bridge/Analytics.class")
-        self.assertEqual(lines, [line for line in EXPECTED if not line.startswith(ANALYTICS)])
+    def test_a_host_that_throws_or_lacks_a_class_or_method_changes_nothing_else(self):
+        lines = run_host("-Dhost.throws=true", without="com/tovrane/dunwhistle/bridge/Analytics.class", lacking=True)
+        self.assertEqual(lines, [line for line in EXPECTED if not line.startswith(LACKING)])
 
 
 if __name__ == "__main__":

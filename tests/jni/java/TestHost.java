@@ -43,6 +43,10 @@ public class TestHost {
         tap(538, 565);
         playUntil(() -> Calls.has("mainScreenTrue"));
         playUntil(() -> {
+            tap(44, 309);
+            return Calls.has("SaveImageAndroidJNI Image_Save.png");
+        });
+        playUntil(() -> {
             tap(690, 648);
             return Calls.has("showInterstitialAd");
         });

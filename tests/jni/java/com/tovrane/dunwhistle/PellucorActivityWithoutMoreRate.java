@@ -1,0 +1,5 @@
+package com.tovrane.dunwhistle;
+
+public class PellucorActivityWithoutMoreRate {
+    public static void showAdColonyVideoAd() { Calls.record("showAdColonyVideoAd"); }
+}
