@@ -63,6 +63,8 @@ TEST(Banner, SqueezesTheRunningSceneAndEveryLaterOneExactlyOnce) {
     game.wait(1);
     EXPECT_EQ(game.scene(), "Level_Screen");
     EXPECT_FLOAT_EQ(sceneHeight(), 0.9f);
+    EXPECT_NEAR(director().runningScene()->box().min.y, 38.4, 0.01)
+        << "only the scene of the report hangs from the top";
 
     game.banner("99");
     game.wait(0.5);
