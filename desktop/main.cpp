@@ -23,7 +23,7 @@ constexpr const char* kHelp = R"(usage: larkmeadow [--fullscreen] [--assets DIR]
   --assets DIR  the asset folder (default: "assets" beside the program)
   --data DIR    where settings and captures are kept (default: ~/.local/share/larkmeadow)
 
-Play with the mouse or a touch screen. Esc goes back, and closes the game from the title.
+Play with the mouse or a touch screen. Esc goes back, and closes the game from the splash or the title.
 )";
 
 struct Options {
