@@ -33,16 +33,17 @@ def straw():
 
 
 def bin_front():
-    wall = "M-48-52A48 13 0 0 0 48-52L40 74H-40Z"
-    ribs = stroke([f"M{x} -26L{x * 0.85:g} 60" for x in (-32, 32)], darker(GREEN, 0.12), 4)
+    # The sprite's centre is only 58 above the canvas's foot, so the bin stands short enough to show its base.
+    wall = "M-48-60A48 13 0 0 0 48-60L41 38Q40 48 30 48H-30Q-40 48-41 38Z"
+    ribs = stroke([f"M{x} -34L{x * 0.86:g} 36" for x in (-32, 32)], darker(GREEN, 0.12), 4)
     cup = [fill(polygon([(-10, -11), (10, -11), (7, 14), (-7, 14)], 3), GREEN), stroke("M1-10L4-17L9-18", GREEN, 2.5)]
-    return [solid(wall, GREEN, ribs, line=3, shine=0), tube("M-48-52A48 13 0 0 0 48-52", LIME, 8, line=2.5),
-            at(0, 6, fill(circle(0, 0, 23), WHITE), at(0, 2, cup))]
+    return [solid(wall, GREEN, ribs, line=3, shine=0), tube("M-48-60A48 13 0 0 0 48-60", LIME, 8, line=2.5),
+            at(0, -2, fill(circle(0, 0, 23), WHITE), at(0, 2, cup))]
 
 
 def whole_bin():
-    mouth = ellipse(0, -52, 48, 13)
-    return [fill(mouth, darker(GREEN, 0.5)), tube(mouth, LIME, 8, line=2.5), bin_front()]
+    mouth = ellipse(0, -60, 48, 13)
+    return [ground_shadow(0, 49, 50, 7), fill(mouth, darker(GREEN, 0.5)), tube(mouth, LIME, 8, line=2.5), bin_front()]
 
 
 def speech_bubble():
