@@ -30,14 +30,6 @@ float dampedSpring(float t, float period) {
 
 }  // namespace
 
-Easing in(float rate) {
-    return [rate](float t) { return std::pow(t, rate); };
-}
-
-Easing out(float rate) {
-    return in(1 / rate);
-}
-
 Easing inOut(float rate) {
     return [rate](float t) { return bothWays([rate](float u) { return std::pow(u, rate); }, t); };
 }

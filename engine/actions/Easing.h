@@ -9,8 +9,6 @@ using Easing = std::function<float(float)>;
 
 namespace ease {
 
-Easing in(float rate);
-Easing out(float rate);
 Easing inOut(float rate);
 Easing elasticOut(float period = 0.3f);
 Easing elasticInOut(float period = 0.3f);
