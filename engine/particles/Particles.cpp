@@ -11,7 +11,7 @@
 namespace engine {
 
 Particles::Particles(const std::string& file)
-    : file_(file), effect_(particleEffects().get(file)), noise_(particleEffects().nextSeed() * 2654435761u) {
+    : effect_(particleEffects().get(file)), noise_(particleEffects().nextSeed() * 2654435761u) {
     if (!effect_->picture.empty()) texture_ = textures().get(effect_->picture);
     enableStep();
 }

@@ -24,7 +24,6 @@ public:
     void setPicture(const std::string& file);
     void removeWhenFinished() { removesItself_ = true; }
 
-    const std::string& file() const { return file_; }
     int particleCount() const { return std::ssize(particles_); }
 
 private:
@@ -47,7 +46,6 @@ private:
     float magnification() const;
     float pick(ParticleEffect::Range range);
 
-    std::string file_;
     std::shared_ptr<const ParticleEffect> effect_;
     TexturePtr texture_;
     std::vector<Particle> particles_;

@@ -49,7 +49,6 @@ public:
     MenuItem* addItem(const std::string& file, Vec2 position, MenuItem::Callback callback, int tag = kNoTag);
     /// A column centred on the menu's position, first item on top.
     void alignVertically(float gap);
-    bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
     int touchPriority() const override { return -128; }
