@@ -30,7 +30,7 @@ void Audio::resumeAllEffects() {
 
 void Audio::playMusic(const std::string& file) {
     stopMusic();
-    if (!output_.playMusic(files_.assetPath(file), true)) reportUnplayable(file);
+    if (!output_.playMusic(files_.assetPath(file))) reportUnplayable(file);
 }
 
 void Audio::reportUnplayable(const std::string& file) {

@@ -13,9 +13,9 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
-    /// The two that start something answer false for a file that cannot be decoded.
+    /// The two that start something answer false for a file that cannot be decoded. Music always loops.
     virtual bool playEffect(EffectId /*id*/, const std::string& /*path*/, bool /*loop*/) { return true; }
-    virtual bool playMusic(const std::string& /*path*/, bool /*loop*/) { return true; }
+    virtual bool playMusic(const std::string& /*path*/) { return true; }
 
     virtual bool isPlaying(EffectId /*id*/) const { return false; }
     virtual void stopEffect(EffectId /*id*/) {}

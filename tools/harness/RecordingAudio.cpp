@@ -31,7 +31,7 @@ bool RecordingAudio::playEffect(engine::EffectId id, const std::string& path, bo
     return true;
 }
 
-bool RecordingAudio::playMusic(const std::string& path, bool /*loop*/) {
+bool RecordingAudio::playMusic(const std::string& path) {
     if (lengthOf(path) <= 0) return false;
     music_ = fileNameOf(path);
     journal_.record("music", music_);

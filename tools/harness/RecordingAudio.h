@@ -13,7 +13,7 @@ public:
     explicit RecordingAudio(Journal& journal) : journal_(journal) {}
 
     bool playEffect(engine::EffectId id, const std::string& path, bool loop) override;
-    bool playMusic(const std::string& path, bool loop) override;
+    bool playMusic(const std::string& path) override;
     bool isPlaying(engine::EffectId id) const override { return effects_.contains(id); }
     void stopEffect(engine::EffectId id) override;
     void setEffectPaused(engine::EffectId id, bool paused) override;

@@ -41,10 +41,10 @@ public:
         return true;
     }
 
-    bool playMusic(const std::string& path, bool loop) override {
+    bool playMusic(const std::string& path) override {
         if (!hasDevice()) return true;
         music_.reset(Mix_LoadMUS(path.c_str()));
-        return music_ && Mix_PlayMusic(music_.get(), loop ? -1 : 1) == 0;
+        return music_ && Mix_PlayMusic(music_.get(), -1) == 0;
     }
 
     bool isPlaying(EffectId id) const override { return channelOf(id) >= 0; }
