@@ -35,7 +35,7 @@ def doctor_cat():
                at(0, 2, fill(cross, WHITE)))
     plaster = flat(rect(-24, -9, 48, 18, 9), SAND, flat(rect(-8, -9, 16, 18), CREAM, line=1.5), line=2.5)
     return join(at(-4, -4, head(BROWN_CAT, ornament=False), scale=0.43), at(-4, -46, cap, scale=0.82),
-                at(36, 48, bag, rotate=-8), at(-40, 50, plaster, rotate=24))
+                at(36, 48, bag, rotate=-8), at(-22, 57, plaster, rotate=-12, scale=0.9))
 
 
 def pool_and_net():
