@@ -154,8 +154,10 @@ picture("LS_name-Board.png", (120, 84), name_board(), origin=(80, 42))
 picture("LS_tree.png", (120, 92), apple_tree(), origin=(86, 80))
 
 centred("LS_obj1.png", (70, 70), at(0, -8, sticker(tiara(), border=3)))
-centred("LS_obj2.png", (100, 100), at(0, 12, ambulance()))
+# The ambulance and the camper share the strip between the hospital, the trip and the shore: drawn smaller, the
+# ambulance keeps to the top right of its picture and the camper to the bottom of its own, so they stand apart.
+centred("LS_obj2.png", (100, 100), at(8, 8, ambulance(), scale=0.8))
 centred("LS_obj3.png", (80, 80), at(8, -4, sticker(ice_cream(), border=3), rotate=24))
 centred("LS_obj4.png", (100, 90), at(-4, 0, sticker(little_parasol(), border=3), rotate=-10))
 centred("LS_obj5.png", (80, 110), at(2, 30, sticker(bone(), border=3), rotate=-36))
-centred("LS_obj6.png", (140, 100), at(22, 6, camper()))
+centred("LS_obj6.png", (140, 100), at(28, 18, camper(), scale=0.8))
