@@ -10,14 +10,20 @@ def enlarged(drawing):
     return lambda: at(0, 0, drawing(), scale=1.22)
 
 
+def shrunk(drawing, scale, foot):
+    """Smaller about the line it stands on at height `foot`, so that it still sits on its shelf."""
+    return lambda: at(0, foot * (1 - scale), drawing(), scale=scale)
+
+
 # A drawing, the size of its picture and, if it must keep clear of the cat, how far right of the middle it stands.
+# The top hat is drawn smaller and further left, clear of the wish bubble that hangs beside it.
 # The game hangs a shadow a fixed height above the picture's lower edge, so the heights leave that much room.
 THINGS = [
     (life_ring, 74, 80), (doughnut_float, 74, 80), (frog_float, 78, 80),
     (umbrella, 112, 78, -24), (dress, 110, 76, -24), (pinwheel, 108, 78, -24), (scarf, 104, 74, -24),
     (football, 62, 74), (wool, 62, 72), (seashell, 62, 72), (starfish, 66, 72),
     (diving_mask, 80, 82), (dinosaur, 86, 84), (trumpet, 84, 74),
-    (crown, 110, 62, -18), (spectacles, 120, 60, -22), (top_hat, 112, 58, -28),
+    (crown, 110, 62, -18), (spectacles, 120, 60, -22), (shrunk(top_hat, 0.85, 26), 112, 58, -32),
     (enlarged(mitten), 70, 80), (enlarged(rattle), 68, 80), (wrist_watch, 54, 66), (necklace, 58, 68),
     (baby_bottle, 36, 76), (comb, 36, 76), (ice_cream, 36, 78),
     (hand_bell, 46, 62), (mobile_phone, 46, 62), (ring, 46, 60),
@@ -29,7 +35,7 @@ THINGS = [
 # The width of each shadow, and how far right of the middle it lies: as far as the things that cast it.
 SHADOWS = {
     "tube_sedow": (60, 0), "umbrela _sedow": (44, -24), "ball_01 sedow": (48, 0), "camra_sedow": (66, 0),
-    "glasses_01_sedow": (60, -18), "glasses_02_sedow": (64, -22), "glasses_03_sedow": (54, -28),
+    "glasses_01_sedow": (60, -18), "glasses_02_sedow": (64, -22), "glasses_03_sedow": (46, -32),
     "towel_sedow": (42, 0), "Shampoo_01_sedow": (28, 0), "maskGreen_sedow": (36, 0),
     "bag_01_sedow": (74, -4), "bag_02_sedow": (68, -6), "bag_03_sedow": (62, -13),
 }
