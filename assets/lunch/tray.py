@@ -43,12 +43,14 @@ def towel_on_the_lounger():
 
 
 def swimmer():
+    """A cat's face in a swim ring: the face is most of the picture, for the ring and the water alone say little."""
     pool = "M-42 12q7-8 14 0t14 0t14 0t14 0t14 0t14 0Q40 38 0 38T-42 12Z"
-    drops = [at(side * 36, -8, flat(droplet(0, 0, 4), AQUA, line=1.5, edge=WATER), rotate=side * 30)
+    drops = [at(side * 40, -14, flat(droplet(0, 0, 4.5), AQUA, line=1.5, edge=WATER), rotate=side * 30)
              for side in (-1, 1)]
-    return join(flat(pool, SKY, stroke("M-22 29q6-5 11 0t11 0t11 0t11 0", WHITE, 2.2), line=2.2, edge=WATER), drops,
-                at(0, 11, swim_ring(31, 15, line=3), scale=(1, 0.48)),
-                at(0, -10, head(BROWN_CAT, eyes="happy", mouth="laugh"), scale=0.19))
+    water = flat(pool, SKY, stroke("M-22 29q6-5 11 0t11 0t11 0t11 0", WHITE, 2.2), line=2.2, edge=WATER)
+    return join(at(0, 8, water, scale=(1.08, 0.92)), drops,
+                at(0, 15, swim_ring(37, 17, line=3), scale=(1, 0.48)),
+                at(0, -9, head(BROWN_CAT, eyes="happy", mouth="laugh"), scale=0.24))
 
 
 def wish(number, thing):
