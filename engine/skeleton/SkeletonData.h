@@ -17,6 +17,8 @@ struct Atlas {
     struct Region {
         int page = 0;
         Rect rect;
+
+        bool operator==(const Region&) const = default;
     };
 
     /// Throws BadFile.
@@ -32,6 +34,8 @@ struct Placement {
     float rotation = 0;
     Vec2 scale{1, 1};
 
+    bool operator==(const Placement&) const = default;
+
     Transform transform() const { return Transform::placing(position, rotation, scale); }
 };
 
@@ -39,12 +43,16 @@ struct BoneData {
     std::string name;
     std::optional<int> parent;
     Placement setup;
+
+    bool operator==(const BoneData&) const = default;
 };
 
 struct Attachment {
     std::string name;
     Atlas::Region region;
     Placement placement;
+
+    bool operator==(const Attachment&) const = default;
 
     /// From the unit square to the bone's space.
     Transform square() const {
@@ -60,6 +68,8 @@ struct SlotData {
     Colour colour;
     std::vector<Attachment> attachments;
     int setupAttachment = kNoAttachment;
+
+    bool operator==(const SlotData&) const = default;
 };
 
 /// The way from one key to the next.
@@ -70,6 +80,8 @@ struct Curve {
 
     Kind kind = Kind::Linear;
     std::array<Vec2, 2> controls{};
+
+    bool operator==(const Curve&) const = default;
 };
 
 template <class Value>
@@ -77,6 +89,8 @@ struct Key {
     float time;
     Value value;
     Curve curve;
+
+    bool operator==(const Key&) const = default;
 };
 
 /// Keys in order of time, for the bone or slot numbered `target`.
@@ -84,6 +98,8 @@ template <class Value>
 struct Timeline {
     int target;
     std::vector<Key<Value>> keys;
+
+    bool operator==(const Timeline&) const = default;
 };
 
 struct Animation {
@@ -96,6 +112,8 @@ struct Animation {
     std::vector<Timeline<Colour>> colours;
     /// Each key lists the slots that are out of their setup order, with their offsets.
     std::vector<Key<std::map<int, int>>> drawOrder;
+
+    bool operator==(const Animation&) const = default;
 };
 
 struct SkeletonData {
@@ -112,6 +130,8 @@ struct SkeletonData {
     std::vector<BoneData> bones;
     std::vector<SlotData> slots;
     std::vector<Animation> animations;
+
+    bool operator==(const SkeletonData&) const = default;
 };
 
 }  // namespace engine

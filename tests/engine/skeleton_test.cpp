@@ -92,12 +92,47 @@ TEST(SkeletonFiles, AnythingUnknownOrInconsistentIsRefused) {
              R"({"meshes": []})",
              R"({"bones": [{"name": "a", "parent": "b"}]})",
              R"({"bones": [{"name": "a", "x": "far"}]})",
+             R"({"bones": [{"name": "a", "scaleX": true}]})",
              R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "none"}]})",
              R"({"bones": [{"name": "a"}], "animations": {"m": {"bones": {"a": {"shear": []}}}}})",
              R"({"bones": [{"name": "a"}], "animations": {"m": {"bones": {"a": {"rotate": [{"time": 1}, {}]}}}}})",
          }) {
         EXPECT_THROW(SkeletonData::parse(json, kAtlas), BadFile) << json;
     }
+}
+
+// Plain files take a quick reading, and a file with an escape in it the general one: each pair must read alike,
+// with the general reading's rules for key order, repeated keys and whole numbers.
+TEST(SkeletonFiles, APlainFileReadsAsTheGeneralReadingReadsIt) {
+    constexpr const char* kTricky =
+        R"( {"bones": [{"name": "arm", "x": 1, "x": -0, "y": 2.5e-1, "scaleY": 0}, {"name": "paw", "parent": "arm", "x": -0.0}],
+        "slots": [{"name": "mitten", "bone": "paw", "attachment": "on", "color": "00ff00ff"}],
+        "attachments": {"mitten": {"on": {"region": "square"}, "off": {"region": "square", "x": 3}}},
+        "animations": {"raise": {}, "twist": {"bones": {"paw": {"rotate": [{"angle": 30}]},
+                                                        "arm": {"scale": [{"x": 2}]}}}, "reach": {}}} )";
+    const auto escaped = [](std::string json, const std::string& name) {
+        for (auto at = json.find(name); at != std::string::npos; at = json.find(name, at + 1)) {
+            json.replace(at, 1, "\\u00" + fmt::format("{:x}", name[0]));
+        }
+        return json;
+    };
+    for (const auto& [plain, name] : {std::pair{kArm, "paw"}, {kTricky, "arm"}}) {
+        EXPECT_TRUE(SkeletonData::parse(plain, kAtlas, 2) == SkeletonData::parse(escaped(plain, name), kAtlas, 2))
+            << plain;
+    }
+
+    const SkeletonData tricky = SkeletonData::parse(kTricky, kAtlas);
+    EXPECT_THAT(tricky.animations, ElementsAre(Field(&Animation::name, "raise"), Field(&Animation::name, "reach"),
+                                               Field(&Animation::name, "twist")));
+    EXPECT_EQ(tricky.animations[2].scales[0].target, 0);
+    EXPECT_THAT(tricky.slots[0].attachments,
+                ElementsAre(Field(&Attachment::name, "off"), Field(&Attachment::name, "on")));
+    EXPECT_EQ(tricky.slots[0].setupAttachment, 1);
+    const Placement arm = tricky.bones[0].setup;
+    EXPECT_EQ(arm.position, Vec2(0, 0.25f));
+    EXPECT_FALSE(std::signbit(arm.position.x));
+    EXPECT_TRUE(std::signbit(tricky.bones[1].setup.position.x));
+    EXPECT_EQ(arm.scale, Vec2(1, 0));
 }
 
 }  // namespace
