@@ -17,10 +17,8 @@ constexpr double kLargestNumber = 1e6;
 // The general JSON library takes a rig's file a character at a time and builds a tree of maps and strings, which
 // costs most of a scene's build. Our rigs are plain: text without escapes, and little nesting. For them a quick
 // reading keeps the strings where they lie in the file and the tree in one block. Anything else it leaves alone:
-// then, and on any error, the file is read again the general way, so that every file ends as it did and every
-// error reads as it did.
-
-struct QuickMember;
+// then, and on any error, the file is read again the general way, so that every file gives the same data as before
+// and every error reads as it did.
 
 /// A value in a quick reading.
 struct QuickValue {
@@ -41,7 +39,7 @@ struct QuickMember {
 /// The file was not read quickly; the general reading will decide.
 struct NotQuick {};
 
-/// Only for what the quick reading keeps: names and numbers.
+/// Strict JSON, for plain text only. The strings stay in the text, which must outlive the document.
 class QuickDocument {
 public:
     explicit QuickDocument(std::string_view text) : text_(text) {}
