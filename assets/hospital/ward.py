@@ -111,22 +111,23 @@ picture("Doctore_View_backgrounds_ipad.png", CANVAS, walls(), floor(), at(112, 1
 
 
 def trolley():
-    """The tray's top is in the middle of the picture; the wheels reach the floor."""
+    """The tray's top is in the middle of the picture; the wheels reach the floor. It stops at the canvas's left
+    edge, where the ward parks it with its middle only 91 to 101 in, so its near end stays in view."""
     def leg(x, bottom, colour):
         return [tube(f"M{x} 10V{bottom}", colour, 11, edge=GLASS_EDGE),
                 solid(circle(x, bottom + 12, 16), PURPLE, fill(circle(x, bottom + 12, 6), WHITE), line=3)]
 
     def deck(y, colour, *inside):
-        return [solid(rect(-150, y - 14, 330, 52, 24), colour, shine=0),
-                flat(polygon([(-130, y - 40), (166, y - 40), (190, y + 24), (-160, y + 24)], 24),
+        return [solid(rect(-70, y - 14, 250, 52, 24), colour, shine=0),
+                flat(polygon([(-56, y - 40), (166, y - 40), (190, y + 24), (-80, y + 24)], 24),
                      lighter(colour, .45), *inside, edge=outline_of(colour), line=4)]
 
-    towels = [solid(rect(-58, y, 88, 22, 11), colour, stroke(f"M-20 {y + 11}H30", outline_of(colour), 2), line=2.5)
+    towels = [solid(rect(-40, y, 88, 22, 11), colour, stroke(f"M-2 {y + 11}H48", outline_of(colour), 2), line=2.5)
               for y, colour in [(176, ROSE), (156, YELLOW)]]
-    roll = solid(circle(84, 174, 23), WHITE, stroke("M84 174a4 4 0 1 1 6 4a10 10 0 1 1 4-16", SILVER, 3), line=2.5)
-    cloth = fill(polygon([(-118, -31), (158, -31), (175, 15), (-142, 15)], 18), WHITE, .85)
-    return [ground_shadow(20, 290, 170, 16), leg(128, 236, STEEL), leg(-70, 236, STEEL), deck(190, SKY), towels, roll,
-            leg(154, 262, SILVER), leg(-96, 262, SILVER), deck(6, SKY, cloth)]
+    roll = solid(circle(100, 174, 23), WHITE, stroke("M100 174a4 4 0 1 1 6 4a10 10 0 1 1 4-16", SILVER, 3), line=2.5)
+    cloth = fill(polygon([(-40, -31), (158, -31), (175, 15), (-62, 15)], 18), WHITE, .85)
+    return [ground_shadow(56, 290, 134, 16), leg(128, 236, STEEL), leg(-20, 236, STEEL), deck(190, SKY), towels, roll,
+            leg(154, 262, SILVER), leg(-44, 262, SILVER), deck(6, SKY, cloth)]
 
 
 centred("Doctore_View_tray_01.png", (400, 620), trolley())
