@@ -1,10 +1,13 @@
 """What lies on the cat before and during a treatment. The pieces are cut from drawings of the whole canvas."""
 
+import math
+
 from assetkit.draw import *
 
 from assets.spa.motifs import CLAY, dollop, hair_tuft, pimple, water_drop
 
 MIDDLE = 500  # of the cat as it stands on the mat
+MASK = lighter(CLAY, .45)  # paler than the body cream, so the face stays the cat's own
 
 centred("SpaView_pimple_01.png", (88, 88), pimple())
 
@@ -14,12 +17,25 @@ def on_cat(name, size, position, ink_at, *content):
     cutout(name, size, position, at(*on_canvas(*ink_at), content))
 
 
+def creamy(points, puff=4):
+    """A smooth ring through `points`, listed clockwise, with a small bulge of cream between each two."""
+    ring = []
+    for (x1, y1), (x2, y2) in zip(points, points[1:] + points[:1]):
+        length = math.hypot(x2 - x1, y2 - y1) or 1
+        ring += [(x1, y1), ((x1 + x2) / 2 + puff * (y2 - y1) / length, (y1 + y2) / 2 - puff * (x2 - x1) / length)]
+    return smooth(ring)
+
+
 def face_mask():
-    outline = ("M0-44Q30-52 62-46Q108-40 114 6Q122 40 100 62Q70 90 0 90Q-70 90-100 62Q-122 40-114 6Q-108-40-62-46"
-               "Q-30-52 0-44Z")
-    holes = [ellipse(-52, -2, 38, 38), ellipse(52, -2, 38, 38), ellipse(0, 47, 34, 31)]
-    swirls = mirrored(stroke("M62 56q14-12 24-2q4 10-10 12", WHITE, 3.5, 0.8))
-    return erased(fill(holes, "#000"), solid(outline, CLAY, swirls, stroke(holes, outline_of(CLAY), 5), line=2.8))
+    """Cream over the brow, round the eyes and on the bridge of the nose. The cheeks keep their blush and the nose
+    and mouth stay bare, so the cat looks pampered rather than poorly."""
+    right = [(0, -50), (36, -54), (68, -50), (98, -38), (116, -16), (118, 8), (106, 26), (86, 34), (64, 44),
+             (40, 42), (24, 32), (14, 17)]
+    outline = creamy(right + [(-x, y) for x, y in reversed(right)])
+    holes = [ellipse(-52, -3, 35, 38), ellipse(52, -3, 35, 38)]
+    swirls = [stroke("M-12-38q6-10 16-4q6 8-4 11", WHITE, 3.5, 0.8), mirrored(stroke("M96-20q10-4 12 6", WHITE, 3, 0.8))]
+    return erased(fill(holes, "#000"), solid(outline, MASK, swirls, stroke(holes, CLAY, 6), line=2.6,
+                                             edge=outline_of(CLAY)))
 
 
 def smear(length, width, rotate=0):
