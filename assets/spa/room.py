@@ -96,6 +96,18 @@ def bathtub():
                 pale(rect(-126, -102, 252, 18, 9), WHITE), at(0, -30, lotus("#ffc4d3", 1.5), scale=0.8))
 
 
+def towel_rail():
+    """Two towels drying over the bath, low enough to show under the attendant's tray."""
+    def towel(x, width, colour):
+        hem = f"M{x} 0H{x + width}V54Q{x + width * .75} 60 {x + width / 2} 56Q{x + width * .25} 52 {x} 58Z"
+        stripes = stroke([f"M{x - 4} 38H{x + width + 4}", f"M{x - 4} 45H{x + width + 4}"], lighter(colour, 0.55), 4)
+        return join(pale(hem, colour, stripes), pale(rect(x - 3, -6, width + 6, 14, 7), lighter(colour, 0.3)))
+
+    return join([pale(rect(x - 5, -10, 10, 18, 4), SILVER) for x in (-96, 96)],
+                tube("M-100-2H100", SILVER, 6, 1.5, STEEL, shine=False),
+                towel(-84, 74, "#ffd0dc"), towel(4, 70, "#cdeffd"))
+
+
 def stool():
     """What the basket stands on."""
     return join(ground_shadow(0, 78, 104, 13), [pale(capsule(x, 8, x * 1.18, 72, 9, 7), TIMBER) for x in (-68, 68)],
@@ -115,7 +127,7 @@ def potted_bamboo():
 
 picture("Spaview_backgrounds_ipad.png", CANVAS, walls(), floor(), alcove(), bath_mat(),
         at(850, 208, round_window(), scale=0.9),
-        at(150, 222, shelf()), at(982, 596, potted_bamboo()), at(146, 652, bathtub()), at(862, 640, stool()),
+        at(150, 222, shelf()), at(148, 414, towel_rail()), at(982, 596, potted_bamboo()), at(146, 652, bathtub()), at(862, 640, stool()),
         at(742, 612, pebble_stack()), at(770, 745, candle(36, "#ffdfe8")), at(806, 752, candle(24, CREAM)),
         [soap_bubble(x, y, r, "#b5dcf0") for x, y, r in ((232, 492, 13), (262, 446, 9), (104, 470, 8), (250, 290, 12),
                                                          (734, 400, 14), (760, 440, 8))])
