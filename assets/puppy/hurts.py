@@ -1,6 +1,9 @@
 """What ails the puppy: thorns, scratches, a sore leg and lice."""
 
+import math
+
 from assetkit.draw import *
+from assetkit.svg import define
 
 from assets.cast.puppy import COAT
 from assets.common.scenery import scattered
@@ -43,18 +46,38 @@ def louse():
                 stroke("M-6-8Q0-3 6-8", INK, 2.2))
 
 
-def fur_close_up():
-    def lock(x, y, turn, colour):
-        hairs = "M-30 10Q-34-24-14-52Q-16-26-6-12Q-2-50 22-76Q12-40 14-12Q24-32 44-40Q30-18 30 10"
-        return at(x, y, fill(hairs, linear(colour, (colour, 0))),
-                  stroke(hairs, linear(COAT.mark, (COAT.mark, 0)), 2.5, 0.7), rotate=turn)
+def sticker_edge(drawing, width=4):
+    """A white rim round the whole drawing, so it stands clear of whatever it crawls over."""
+    rim = define("filter", 'x="-20%" y="-20%" width="140%" height="140%"',
+                 f'<feMorphology in="SourceAlpha" operator="dilate" radius="{width}" result="grown"/>'
+                 '<feFlood flood-color="#fff"/><feComposite in2="grown" operator="in"/>')
+    return join(f'<g filter="{rim}">{drawing}</g>', drawing)
 
+
+# Light, warm and caramel tufts; the caramel ones gather in a patch like those on the puppy's back.
+TUFTS = ("#fff3dc", "#fbe2b6", "#f4c98d")
+PATCH = ("#e8b172", "#d99a55")
+
+
+def tuft(colour):
+    """A lock of fur standing up from its root at (0, 0), lit from the upper left."""
+    lock = "M-34 0Q-38-30-18-58Q-15-36-6-28Q-2-60 14-84Q11-52 16-32Q26-46 42-50Q30-28 34 0Q0 10-34 0Z"
+    return join(flat(lock, colour, edge=darker(colour, 0.28), line=2.4),
+                stroke("M-24-8Q-26-30-16-46", WHITE, 3, 0.7), stroke("M2-20Q6-44 12-66", lighter(colour, 0.6), 2.5))
+
+
+def fur_close_up():
     lens = circle(0, 0, LENS_RADIUS)
-    jitters = scattered(64, -22, -16, 22, 16, seed=3)
-    locks = [lock(column * 84 - 310 + row % 2 * 42 + dx, row * 78 - 230 + dy, dx + column * 6 - 20,
-                  (COAT.pale, "#f3cd93", "#fdebc9")[(row * 2 + column) % 3])
-             for (row, column), (dx, dy) in zip((divmod(i, 8) for i in range(64)), jitters)]
-    return clipped(lens, fill(lens, radial("#fde9c6", COAT.fur, "#f0c98c")), locks)
+    jitters = scattered(120, -10, -8, 10, 8, seed=3)
+    locks = []
+    for (row, column), (dx, dy) in zip((divmod(i, 10) for i in range(120)), jitters):
+        x, y = column * 68 - 316 + row % 2 * 34 + dx, row * 56 - 250 + dy
+        in_patch = math.hypot(x - 120, y + 90) < 150
+        tones = PATCH if in_patch else TUFTS
+        locks.append(at(x, y, tuft(tones[(row + column * 2) % len(tones)]), rotate=dx * 0.8 + (column - 5) * 2))
+    return clipped(lens, fill(lens, radial("#fff0d4", COAT.fur, "#efc283")),
+                   fill(circle(120, -90, 170), "#e8b172", 0.8), locks,
+                   fill(lens, radial((WHITE, 0), (WHITE, 0), (SHADOW, 0.12))))
 
 
 # The fourth shares its place with a scratch, so it sticks further out.
@@ -63,7 +86,7 @@ for number, (lean, depth) in enumerate([(-42, 14), (24, 16), (-72, 10), (42, -6)
     centred(f"Puppy_thorn{number}.png", (152, 152), at(0, 0, sore, at(0, depth, thorn()), rotate=lean))
 centred("Puppy_scratch.png", (68, 56), scratch())
 centred("Puppy_xray_injuries.png", (64, 64), sore_leg())
-centred("Puppy_lice.png", (100, 100), at(0, 0, louse(), scale=1.12))
+centred("Puppy_lice.png", (100, 100), at(0, 0, sticker_edge(louse(), 3.5), scale=1.0))
 centred("Puppy_01.png", (2 * LENS_RADIUS + 4,) * 2, fur_close_up())
 
 particles("My_Lice.plist", flat(star(0, 0, 28, rounding=4), WHITE, edge=SILVER), count=18, duration=0.08,
