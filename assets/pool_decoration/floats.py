@@ -92,10 +92,22 @@ def ring(colour, *inside):
     return [body(ellipse(0, 4, 34, 19), colour, inside), detail(ellipse(0, 0, 14, 6), WATER, edge=outline_of(colour))]
 
 
+DOUGH = "#f4bd74"
+
+
 def doughnut(variant):
-    icing = fill("M-36 4q5 12 12 6q6 10 14 4q8 8 16 0q8 6 14-3q10 4 16-8V-20H-36Z", (ROSE, BROWN, MINT)[variant % 3])
-    return [ripples(0, 13, 38), ring("#f4bd74", icing,
-                                     sprinkles((-23, 0), (-14, -8), (-10, 9), (6, 10), (20, 4), (16, -8)))]
+    """Plump and iced, with its dough showing round the edge and underneath, so it is never taken for a ring."""
+    colour = (ROSE, BROWN, MINT)[variant % 3]
+    icing = ("M-31-3Q-31-18 0-18Q31-18 31-3Q30 5 25 3Q23 12 17 7Q13 14 7 8Q1 15-5 9Q-11 14-16 8Q-22 12-25 3"
+             "Q-30 5-31-3Z")
+    chunky = [at(x, y, stroke("M-3.5 0H3.5", RAINBOW[i % 6], 3.6), rotate=i * 47 + 20)
+              for i, (x, y) in enumerate([(-22, -6), (-14, -13), (-19, 3), (-4, -15), (10, -14), (21, -9), (22, 0),
+                                          (-8, 6), (9, 6), (15, -3)])]
+    return [ripples(0, 16, 44), body(ellipse(0, 9, 39, 21), darker(DOUGH, 0.12), shine=0),
+            body(ellipse(0, 1, 39, 20), DOUGH, shade=0),
+            detail(icing, colour, stroke("M-22-10Q-14-16-2-16", WHITE, 3, 0.7), chunky, edge=outline_of(colour)),
+            detail(ellipse(0, -4, 12, 5.5), darker(DOUGH, 0.12), fill(ellipse(0, -3, 9, 3.6), WATER),
+                   edge=outline_of(colour))]
 
 
 def flamingo():
