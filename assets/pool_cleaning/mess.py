@@ -1,5 +1,7 @@
 """Everything that spoils the pool side: the litter, the weeds, the algae and the mud."""
 
+import math
+
 from assetkit.draw import *
 
 from assets.pool_cleaning.litter import LEAVES, MUD, TOWELS, TRASH
@@ -70,10 +72,22 @@ def foxtail():
              for x, y, turn in ears), (jagged_leaf(a, 38) for a in (-66, 70, -14))]
 
 
-def algae(shape, spots):
-    return [solid(shape, SLIME, fill([circle(x + 9, y + 5, r * 1.3) for x, y, r in spots], darker(SLIME), 0.8), line=3),
-            (solid(circle(x, y, r), lighter(LIME, 0.2), line=2, edge=darker(SLIME, 0.25), shade=0) for x, y,
-             r in spots)]
+def algae(shape, bubbles, shine):
+    """A wet, glossy lump of slime: bubbles rise in it and one big highlight says it is sticky."""
+    x, y, rx, ry = shine
+    gloss = [at(x, y, fill(ellipse(0, 0, rx, ry), WHITE, 0.8), rotate=-18),
+             fill(circle(x + rx * 1.3, y - ry * 0.4, ry * 0.45), WHITE, 0.8)]
+    lumps = fill([circle(bx + 10, by + 7, r * 1.2) for bx, by, r in bubbles], darker(SLIME, 0.2), 0.55)
+    return [solid(shape, SLIME, lumps, gloss, paint=linear(lighter(SLIME, 0.3), SLIME, darker(SLIME, 0.12)), line=3,
+                  edge=darker(SLIME, 0.45), shine=0),
+            ([flat(circle(bx, by, r), lighter(LIME, 0.35), line=2, edge=darker(SLIME, 0.3)),
+              fill(circle(bx - r * 0.35, by - r * 0.35, r * 0.3), WHITE, 0.9)] for bx, by, r in bubbles)]
+
+
+def blob(rx, ry, seed):
+    """A round, gently lumpy puddle of slime: an oval, so that it never looks like a pointed leaf."""
+    reach = [1 + 0.07 * math.sin(i * 2.6 + seed) for i in range(14)]
+    return smooth((px * rx, py * ry) for px, py in (polar(0, 0, r, i * 360 / 14) for i, r in enumerate(reach)))
 
 
 def dripping(depths):
@@ -121,12 +135,11 @@ for number, (weed, root) in enumerate(WEEDS, 1):
     centred(f"Clean_treeCut_{number}.png", (120, 130), at(*root, weed(), MOUND))
 
 ALGAE = [
-    algae(smooth([(-62, -12), (-44, -26), (-18, -17), (8, -24), (32, -13), (60, -10), (58, 10), (34, 15), (18, 27),
-                  (-8, 17), (-34, 20), (-46, 4)]), [(-34, -8, 6), (2, -2, 8), (36, -2, 5)]),
-    algae(dripping((8, 22, 6, 16, 10)), [(-36, -10, 6), (-2, -12, 5), (30, -8, 7)]),
-    algae(smooth([(-30, -44), (-4, -48), (12, -28), (32, -14), (26, 10), (34, 32), (10, 48), (-14, 38), (-32, 26),
-                  (-20, 4), (-34, -16)]), [(-10, -26, 6), (6, 0, 8), (-2, 26, 5)]),
-    at(0, 0, algae(dripping((18, 6, 14, 24, 8)), [(-30, -8, 7), (6, -14, 5), (34, -8, 5)]), rotate=-5),
+    algae(blob(58, 27, 1), [(-30, 2, 6), (6, 6, 8), (34, -2, 5)], (-30, -11, 13, 5)),
+    algae(dripping((8, 22, 6, 16, 10)), [(-36, -8, 6), (-2, -10, 5), (30, -6, 7)], (-22, -16, 13, 4.5)),
+    algae(blob(34, 46, 4), [(-10, -12, 6), (8, 8, 8), (-6, 30, 5)], (-14, -30, 6, 10)),
+    at(0, 0, algae(dripping((18, 6, 14, 24, 8)), [(-30, -6, 7), (6, -12, 5), (34, -6, 5)], (-18, -16, 13, 4.5)),
+       rotate=-5),
 ]
 for number, (patch, size) in enumerate(zip(ALGAE, [(136, 70), (136, 76), (80, 108), (136, 80)]), 1):
     centred(f"Clean_algae_{number}.png", size, patch)
