@@ -53,12 +53,15 @@ void BoneSprite::ExcludedAnimationInList(const std::string& animation) {
 }
 
 void BoneSprite::step(float /*seconds*/) {
+    // A hidden skeleton is not drawn, so its pose is not worked out for the sprites on it: they catch up in the
+    // first frame it shows, before it is drawn.
+    if (!skeleton_ || !skeleton_->isVisible()) return;
     if (const Pose::Bone* bone = GetBone()) {
         if (followsScale_) setScale(bone->worldScale + offset_.scale);
         if (followsRotation_) setRotation(offset_.rotation - bone->local.rotation);
         if (followsPosition_) setPosition(bone->world.origin + offset_.position);
     }
-    if (!skeleton_ || forcedVisibility_ || excludedAnimations_.empty()) return;
+    if (forcedVisibility_ || excludedAnimations_.empty()) return;
     if (const Animation* playing = skeleton_->currentAnimation(0)) {
         setVisible(std::ranges::count(excludedAnimations_, playing->name) == 0);
     }

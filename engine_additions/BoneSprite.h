@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// A child of a skeleton that takes one bone's position, rotation and scale every frame, plus offsets.
+/// A child of a skeleton that takes one bone's position, rotation and scale, plus offsets, in every frame in which
+/// the skeleton shows.
 class BoneSprite final : public Sprite {
 public:
     BoneSprite(TexturePtr texture, Skeleton* skeleton);

@@ -130,7 +130,11 @@ private:
     void retire();
 
     Node* parent_ = nullptr;
+    // The director looks at these four in every node every frame, so they are kept side by side.
     std::vector<std::shared_ptr<Node>> children_;
+    ActionList actions_;
+    TimerList timers_;
+    bool steps_ = false;
     int z_ = 0;
     int tag_ = kNoTag;
     Vec2 position_;
@@ -142,9 +146,6 @@ private:
     Colour colour_;
     bool visible_ = true;
     bool placedByCorner_ = false;
-    bool steps_ = false;
-    ActionList actions_;
-    TimerList timers_;
 };
 
 /// A reference that may outlive its node.

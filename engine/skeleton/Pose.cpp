@@ -44,23 +44,28 @@ void sample(const std::vector<Timeline<Value>>& timelines, float time, Use use) 
 }  // namespace
 
 Pose::Pose(const SkeletonData& data) : bones(data.bones.size()), slots(data.slots.size()), drawOrder(slots.size()) {
-    rest(data);
-    resetColours(data);
-    placeBones(data);
+    for (const BoneData& bone : data.bones) {
+        setupBones_.push_back(bone.setup);
+        parents_.push_back(bone.parent.value_or(-1));
+    }
+    for (const SlotData& slot : data.slots) setupSlots_.push_back({slot.setupAttachment, slot.colour});
+    rest();
+    resetColours();
+    placeBones();
 }
 
-void Pose::rest(const SkeletonData& data) {
-    for (std::size_t i = 0; i < bones.size(); ++i) bones[i].local = data.bones[i].setup;
-    for (std::size_t i = 0; i < slots.size(); ++i) slots[i].attachment = data.slots[i].setupAttachment;
+void Pose::rest() {
+    for (std::size_t i = 0; i < bones.size(); ++i) bones[i].local = setupBones_[i];
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i].attachment = setupSlots_[i].attachment;
     std::iota(drawOrder.begin(), drawOrder.end(), 0);
 }
 
-void Pose::resetColours(const SkeletonData& data) {
-    for (std::size_t i = 0; i < slots.size(); ++i) slots[i].colour = data.slots[i].colour;
+void Pose::resetColours() {
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i].colour = setupSlots_[i].colour;
 }
 
-void Pose::apply(const SkeletonData& data, const Animation& animation, float time) {
-    const auto setup = [&](int bone) { return data.bones[bone].setup; };
+void Pose::apply(const Animation& animation, float time) {
+    const auto setup = [&](int bone) -> const Placement& { return setupBones_[bone]; };
     sample(animation.rotations, time, [&](int i, float angle) { bones[i].local.rotation = setup(i).rotation + angle; });
     sample(animation.translations, time,
            [&](int i, Vec2 shift) { bones[i].local.position = setup(i).position + shift; });
@@ -88,14 +93,14 @@ void Pose::glideFrom(const std::vector<Bone>& earlier, float share) {
     }
 }
 
-void Pose::placeBones(const SkeletonData& data) {
+void Pose::placeBones() {
     for (std::size_t i = 0; i < bones.size(); ++i) {
         Bone& bone = bones[i];
         bone.world = bone.local.transform();
         bone.worldScale = bone.local.scale;
-        if (const auto parent = data.bones[i].parent) {
-            bone.world = bones[*parent].world * bone.world;
-            bone.worldScale = bones[*parent].worldScale * bone.worldScale;
+        if (const int parent = parents_[i]; parent >= 0) {
+            bone.world = bones[parent].world * bone.world;
+            bone.worldScale = bones[parent].worldScale * bone.worldScale;
         }
     }
 }

@@ -38,7 +38,7 @@ void Skeleton::clearTracks() {
 
 void Skeleton::resetPose() {
     beginGlide();
-    pose_.resetColours(*data_);
+    pose_.resetColours();
 }
 
 void Skeleton::beginGlide() {
@@ -66,10 +66,10 @@ void Skeleton::step(float seconds) {
 const Pose& Skeleton::pose() const {
     if (!poseIsStale_) return pose_;
     poseIsStale_ = false;
-    pose_.rest(*data_);
-    for (const auto& [number, track] : tracks_) pose_.apply(*data_, *track.current(), track.time());
+    pose_.rest();
+    for (const auto& [number, track] : tracks_) pose_.apply(*track.current(), track.time());
     if (glideLeft_ > 0) pose_.glideFrom(glideStart_, 1 - glideLeft_ / kGlideSeconds);
-    pose_.placeBones(*data_);
+    pose_.placeBones();
     return pose_;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine_additions/BoneSprite.h"
 #include "engine_additions/CachedSkeleton.h"
@@ -85,6 +86,17 @@ TEST_F(Skeletons, ABoneSpriteTakesTheWorldPlaceButTheBonesOwnTurn) {
     EXPECT_EQ(ring->rotation(), -25);
     EXPECT_FALSE(ring->isVisible());
     EXPECT_EQ(BoneSprite::create("no such picture.png", arm), nullptr);
+}
+
+TEST_F(Skeletons, ASpriteOnAHiddenSkeletonCatchesUpInTheFrameTheSkeletonShows) {
+    BoneSprite* ring = BoneSprite::create("fire.png", arm);
+    ring->AttachBone("paw");
+    arm->setVisible(false);
+    arm->loop("raise");
+    arm->run(sequence(delay(0.5f), show()));
+    while (!arm->isVisible()) stage.wait(1.0 / 60);
+    EXPECT_THAT(ring->position(), IsNear(paw(), 0.001));
+    EXPECT_GT(paw().y, 50);
 }
 
 TEST(SkeletonFiles, AnythingUnknownOrInconsistentIsRefused) {

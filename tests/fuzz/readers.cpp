@@ -17,8 +17,8 @@ void skeleton(std::string_view input) {
     const SkeletonData data = SkeletonData::parse(input.substr(border + 1), Atlas::parse(input.substr(0, border)));
     Pose pose(data);
     for (const Animation& animation : data.animations) {
-        for (float share : {0.0f, 0.37f, 1.0f}) pose.apply(data, animation, animation.duration * share);
-        pose.placeBones(data);
+        for (float share : {0.0f, 0.37f, 1.0f}) pose.apply(animation, animation.duration * share);
+        pose.placeBones();
     }
 }
 
