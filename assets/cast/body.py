@@ -3,6 +3,7 @@
 `side` is -1 for the limb on the left of the picture and 1 for the one on the right.
 """
 
+import math
 from collections import namedtuple
 
 from assetkit.draw import *
@@ -14,7 +15,9 @@ NECK = (0, -515)
 WAIST = (0, -340)
 SHOULDER = (58, -466)
 UPPER_ARM, FOREARM = 84, 86  # shoulder to elbow, and elbow to the middle of the paw
+SHOULDER_ROUND, ELBOW_ROUND = 28, 24  # the upper arm's half-widths at its two ends
 RESTING_ARM = (31, 15)        # degrees out from hanging straight down, for each of the two
+LIGHT = (-12, -8)             # how far a shaded part's lit copy is moved, towards the light at the upper left
 
 # A tail's three pieces: where each starts, its curve from there and its tabby rings (x, y, turn); and its pale tip.
 Tail = namedtuple("Tail", "joints curves rings tip")
@@ -76,8 +79,19 @@ def limb_piece(outline, coat, *inside, clear=26):
     return rim(outline, coat), fading(clear - 8, clear + 6, rim(outline, coat)) + furry(outline, coat, inside, depth=0)
 
 
-def upper_arm(coat):
-    return limb_piece(capsule(0, 0, 0, UPPER_ARM, 26, 24), coat, fur_marks(coat, [(30, 28), (30, 50)], 180), clear=30)
+def upper_arm(coat, side, swing):
+    """Plump, and outlined all round, so that it stands out from a flank of the same fur. `side` and `swing` say how
+    the piece will be hung from its shoulder, which puts its shade on the side away from the light."""
+    outline = (f"M-{SHOULDER_ROUND} 0A{SHOULDER_ROUND} {SHOULDER_ROUND} 0 0 1 {SHOULDER_ROUND} 0"
+               f"Q{SHOULDER_ROUND + 4} {UPPER_ARM / 2} {ELBOW_ROUND} {UPPER_ARM}"
+               f"A{ELBOW_ROUND} {ELBOW_ROUND} 0 0 1 -{ELBOW_ROUND} {UPPER_ARM}"
+               f"Q-{SHOULDER_ROUND + 4} {UPPER_ARM / 2} -{SHOULDER_ROUND} 0Z")
+    turn = math.radians(side * swing)
+    towards_light = (side * (LIGHT[0] * math.cos(turn) - LIGHT[1] * math.sin(turn)),
+                     LIGHT[0] * math.sin(turn) + LIGHT[1] * math.cos(turn))
+    shade = faded(0.16, erased(at(*towards_light, fill(outline, "#000")), fill(outline, SHADOW)))
+    return rim(outline, coat), rim(outline, coat) + furry(outline, coat, fur_marks(coat, [(32, 28), (32, 50)], 180),
+                                                          shade, depth=0)
 
 
 def forearm(coat, pads=False):
@@ -99,7 +113,8 @@ def arm_joints(side, angles=RESTING_ARM):
 def arm(coat, side, angles=RESTING_ARM, pads=False):
     """Three layers: behind the torso, over the torso, and over the head."""
     shoulder, elbow, _ = arm_joints(side, angles)
-    upper = [at(*shoulder, layer, rotate=-side * angles[0], flip=side < 0) for layer in upper_arm(coat)]
+    upper = [at(*shoulder, layer, rotate=-side * angles[0], flip=side < 0)
+             for layer in upper_arm(coat, side, angles[0])]
     lower = [at(*elbow, layer, rotate=-side * angles[1], flip=side < 0) for layer in forearm(coat, pads)]
     return upper[0], (lower[0], upper[1]), lower[1]
 
