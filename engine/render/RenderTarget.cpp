@@ -33,6 +33,15 @@ unsigned RenderTarget::bind() {
     return previous;
 }
 
+// A software rasteriser keeps every picture that a pass drew with until it reuses that pass's slot, and it opens a new
+// slot whenever the last pass is still being drawn. So a pass into a texture followed at once by the frame left the
+// frame's pictures held by a second slot, deleted or not, until some later frame had such a pass again: the pictures of
+// scenes long gone stayed in memory, up to 20 MiB at a time. Waiting here keeps to one slot. Passes into textures come
+// at most once a frame (a brush stroke) and mostly far less often (a mask, an x-ray, a photograph).
+void RenderTarget::finish() {
+    glFinish();
+}
+
 void RenderTarget::rebind(unsigned framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }

@@ -12,11 +12,12 @@ public:
     ~RenderTarget() override;
 
     const Residence& residence() override;
-    /// Has GL draw into it while `drawing` runs.
+    /// Has GL draw into it while `drawing` runs, and waits until that is done.
     template <class Drawing>
     void whileBound(const Drawing& drawing) {
         const unsigned previous = bind();
         drawing();
+        finish();
         rebind(previous);
     }
 
@@ -27,6 +28,7 @@ public:
 
 private:
     unsigned bind();
+    static void finish();
     static void rebind(unsigned framebuffer);
 
     Residence residence_;
