@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -81,6 +83,11 @@ void Director::applyPendingChange() {
     }
     if (transition_) return;
     textures().dropUnused();
+#ifdef __GLIBC__
+    // Hands back the free pages that the scene just gone leaves in the middle of the heap, which the allocator would
+    // keep: about 3 MiB at each level screen over a tour.
+    malloc_trim(0);
+#endif
     if (arrivalHook_) arrivalHook_(*runningScene());
 }
 
