@@ -65,6 +65,11 @@ double memory(const std::string& field) {
     return kibibytes / 1024;
 }
 
+/// From now on VmHWM counts from the resident size of the moment, so that each tour's own peak can be told.
+void restartPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 /// The yardstick: a clear and one blended full-screen quad. It lies off the pixel grid, so no short cut applies to it.
 double timeOneQuadFrame() {
     PictureTexture veil("veil", canvasSize(), [](Image& image) {
@@ -95,14 +100,18 @@ public:
         game.draw();
         Hand hand(game);
 
+        double peak = memory("VmHWM");
         for (int tour = 1; tour <= tours; ++tour) {
+            restartPeak();
             game.wrapFrames([&](const auto& update) { runFrame(game, update, tour == 1); });
             for (const LevelEntry& level : levels) {
                 enterLevel(hand, level);
                 finishLevel(hand);
                 game.forgetHistory();
             }
-            fmt::print("tour {}: {:.1f} MiB resident, {:.1f} at the peak\n", tour, memory("VmRSS"), memory("VmHWM"));
+            peak = std::max(peak, memory("VmHWM"));
+            fmt::print("tour {}: {:.1f} MiB resident, {:.1f} at the tour's peak, {:.1f} at the peak so far\n", tour,
+                       memory("VmRSS"), memory("VmHWM"), peak);
         }
     }
 
