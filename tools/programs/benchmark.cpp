@@ -95,8 +95,9 @@ public:
 
     void playTours(const std::vector<LevelEntry>& levels, int tours) {
         HeadlessGame game(launch_);
-        oneQuad_ = timeOneQuadFrame();
-        fmt::print("one-quad frame {:.2f} ms; {:.0f} MiB resident at the splash\n", oneQuad_, memory("VmRSS"));
+        oneQuad_.add(timeOneQuadFrame());
+        fmt::print("one-quad frame {:.2f} ms; {:.0f} MiB resident at the splash\n", oneQuad_.percentile(50),
+                   memory("VmRSS"));
         game.draw();
         Hand hand(game);
 
@@ -108,6 +109,8 @@ public:
                 enterLevel(hand, level);
                 finishLevel(hand);
                 game.forgetHistory();
+                // The machine's pace drifts during a run, so the yardstick is timed again after every level.
+                if (tour == 1) oneQuad_.add(timeOneQuadFrame());
             }
             peak = std::max(peak, memory("VmHWM"));
             fmt::print("tour {}: {:.1f} MiB resident, {:.1f} at the tour's peak, {:.1f} at the peak so far\n", tour,
@@ -126,12 +129,15 @@ public:
     }
 
     void report() {
+        const double oneQuad = oneQuad_.percentile(50);
+        fmt::print("\none-quad frame over the first tour: {:.2f} ms in the middle, {:.2f} to {:.2f}\n", oneQuad,
+                   oneQuad_.percentile(0), oneQuad_.percentile(100));
         fmt::print("\n{:<27}{:>10}{:>13}{:>11}{:>10}{:>12}{:>15}{:>11}\n", "milliseconds", "build", "mean update",
                    "mean draw", "99% draw", "in quads", "longest frame", "hand-over");
         for (auto& [scene, cost] : costs_) {
             fmt::print("{:<27}{:>10.1f}{:>13.3f}{:>11.2f}{:>10.2f}{:>12.1f}{:>15.1f}{:>11.1f}\n", scene, cost.build,
                        cost.update.mean(), cost.draw.mean(), cost.draw.percentile(99),
-                       cost.draw.percentile(99) / oneQuad_, cost.wholeFrame.percentile(100), cost.handOver);
+                       cost.draw.percentile(99) / oneQuad, cost.wholeFrame.percentile(100), cost.handOver);
         }
     }
 
@@ -161,7 +167,7 @@ private:
     Launch launch_;
     int drawEvery_;
     long frames_ = 0;
-    double oneQuad_ = 1;
+    Samples oneQuad_;
     std::map<std::string, SceneCosts> costs_;
 };
 
