@@ -154,20 +154,26 @@ private:
         return static_cast<double>(number);
     }
 
-    QuickValue array(int depth) {
-        expect('[');
-        const std::size_t first = items_.size();
+    /// Reads `open`, elements parted by commas, each by `element`, and `close`.
+    template <class Element>
+    void elements(char open, char close, const Element& element) {
+        expect(open);
         skipSpace();
-        if (peek() != ']') {
+        if (peek() != close) {
             for (;;) {
                 skipSpace();
-                items_.push_back(value(depth + 1));
+                element();
                 skipSpace();
                 if (peek() != ',') break;
                 ++at_;
             }
         }
-        expect(']');
+        expect(close);
+    }
+
+    QuickValue array(int depth) {
+        const std::size_t first = items_.size();
+        elements('[', ']', [&] { items_.push_back(value(depth + 1)); });
         QuickValue result;
         result.kind = QuickValue::Kind::Array;
         result.count = static_cast<std::uint32_t>(items_.size() - first);
@@ -176,24 +182,15 @@ private:
     }
 
     QuickValue object(int depth) {
-        expect('{');
         const std::size_t first = members_.size();
-        skipSpace();
-        if (peek() != '}') {
-            for (;;) {
-                skipSpace();
-                const std::string_view key = string();
-                skipSpace();
-                expect(':');
-                skipSpace();
-                QuickValue member = value(depth + 1);
-                members_.push_back({key, member});
-                skipSpace();
-                if (peek() != ',') break;
-                ++at_;
-            }
-        }
-        expect('}');
+        elements('{', '}', [&] {
+            const std::string_view key = string();
+            skipSpace();
+            expect(':');
+            skipSpace();
+            QuickValue member = value(depth + 1);
+            members_.push_back({key, member});
+        });
         // As the library's map: in the order of the keys, and a repeated key keeps its last value.
         const auto mine = members_.begin() + static_cast<std::ptrdiff_t>(first);
         std::stable_sort(mine, members_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
