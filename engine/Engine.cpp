@@ -44,6 +44,7 @@ void Engine::update(double seconds) {
 }
 
 void Engine::draw() {
+    textures_.developAhead();
     renderer_.drawFrame([this] { director_.draw(renderer_); });
 }
 

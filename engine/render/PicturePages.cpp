@@ -15,31 +15,45 @@ Rect grown(const Rect& rect) {
     return {rect.min - Vec2{1, 1}, rect.max + Vec2{1, 1}};
 }
 
-bool hasInkNear(const Image& image, const Rect& cell) {
+enum class Cell { Clear, Opaque, Partly };
+
+/// Smoothing reads one pixel beyond a cell, so those count too.
+Cell cellAt(const Image& image, const Rect& cell) {
     const Rect near = grown(cell).intersection({{}, {image.width, image.height}});
+    bool anyInk = false;
+    bool allOpaque = true;
     for (int y = near.min.y; y < near.max.y; ++y) {
         const Colour* row = &image.at(near.min.x, y);
-        if (std::any_of(row, row + static_cast<int>(near.width()), [](Colour pixel) { return pixel.alpha; }))
-            return true;
+        for (const Colour* pixel = row; pixel != row + static_cast<int>(near.width()); ++pixel) {
+            anyInk |= pixel->alpha != 0;
+            allOpaque &= pixel->alpha == 255;
+        }
     }
-    return false;
+    return allOpaque ? Cell::Opaque : anyInk ? Cell::Partly : Cell::Clear;
 }
 
-/// Each band's runs of inked cells, joined to the run above when that is just as wide.
-std::vector<Rect> patchesOf(const Image& image, Vec2 origin) {
-    std::vector<Rect> patches;
-    const auto keep = [&](const Rect& run) {
-        const auto above = std::ranges::find_if(patches, [&](const Rect& patch) {
-            return patch.max.y == run.min.y && patch.min.x == run.min.x && patch.max.x == run.max.x;
+/// Each band's runs of alike inked cells, joined to the run above when that is alike and just as wide.
+std::vector<Patch> patchesOf(const Image& image, Vec2 origin) {
+    std::vector<Patch> patches;
+    const auto keep = [&](const Patch& run) {
+        const auto above = std::ranges::find_if(patches, [&](const Patch& patch) {
+            return patch.box.max.y == run.box.min.y && patch.box.min.x == run.box.min.x &&
+                   patch.box.max.x == run.box.max.x && patch.opaque == run.opaque;
         });
-        above == patches.end() ? patches.push_back(run) : void(above->max.y = run.max.y);
+        above == patches.end() ? patches.push_back(run) : void(above->box.max.y = run.box.max.y);
     };
     for (int top = 0; top < image.height; top += kCellSide) {
         int runStart = 0;
+        Cell runOf = Cell::Clear;
         for (int left = 0; left < image.width + kCellSide; left += kCellSide) {
-            if (left < image.width && hasInkNear(image, Rect::at({left, top}, {kCellSide, kCellSide}))) continue;
-            if (left > runStart) keep(Rect::at(origin + Vec2{runStart, top}, {left - runStart, kCellSide}));
-            runStart = left + kCellSide;
+            const Cell cell =
+                left < image.width ? cellAt(image, Rect::at({left, top}, {kCellSide, kCellSide})) : Cell::Clear;
+            if (cell == runOf) continue;
+            if (runOf != Cell::Clear) {
+                keep({Rect::at(origin + Vec2{runStart, top}, {left - runStart, kCellSide}), runOf == Cell::Opaque});
+            }
+            runStart = left;
+            runOf = cell;
         }
     }
     return patches;
@@ -48,7 +62,15 @@ std::vector<Rect> patchesOf(const Image& image, Vec2 origin) {
 }  // namespace
 
 Residence PicturePages::store(const std::function<void(Image&)>& paint) {
-    Image& image = easel_;
+    const DevelopedPicture::Survey survey = develop(paint, easel_);
+    return place(easel_, survey);
+}
+
+Residence PicturePages::place(const DevelopedPicture& picture) {
+    return place(picture.image, picture.survey);
+}
+
+DevelopedPicture::Survey PicturePages::develop(const std::function<void(Image&)>& paint, Image& image) {
     paint(image);
     const Rect inked = image.inkBounds();
     if (!inked.hasArea()) return {};
@@ -58,17 +80,30 @@ Residence PicturePages::store(const std::function<void(Image&)>& paint) {
     // A veil needs only one pixel, which its own storage repeats in every direction.
     image.cropTo(isLarge && image.isOneColour() ? Rect{{0, 0}, {1, 1}} : ink);
     image.premultiply();
-    if (isLarge) {
-        const bool opaque = image.isOpaque();
-        return {std::make_shared<GlTexture>(image.width, image.height, image.pixels.data()), ink, -ink.min, opaque,
-                opaque || image.pixels.size() == 1 ? std::vector<Rect>{} : patchesOf(image, ink.min)};
+    const bool opaque = image.isOpaque();
+    const bool hasClearAreas = isLarge && !opaque && image.pixels.size() > 1;
+    return {ink, isLarge, opaque, hasClearAreas ? patchesOf(image, ink.min) : std::vector<Patch>{}};
+}
+
+DevelopedPicture PicturePages::develop(const std::function<void(Image&)>& paint) {
+    DevelopedPicture picture;
+    picture.survey = develop(paint, picture.image);
+    return picture;
+}
+
+Residence PicturePages::place(const Image& image, const DevelopedPicture::Survey& survey) {
+    const Rect& ink = survey.ink;
+    if (!ink.hasArea()) return {};
+    if (survey.isLarge) {
+        return {std::make_shared<GlTexture>(image.width, image.height, image.pixels.data()), ink, -ink.min,
+                survey.opaque, survey.patches};
     }
 
     // A copy of its edge all round keeps the neighbours on the page from bleeding in.
     const Image framed = image.cropped(grown({{}, ink.size()}));
     const auto [page, corner] = reserve(framed.width, framed.height);
     page->write(corner.x, corner.y, framed);
-    return {page, ink, corner - grown(ink).min, image.isOpaque()};
+    return {page, ink, corner - grown(ink).min, survey.opaque};
 }
 
 std::pair<std::shared_ptr<GlTexture>, Vec2> PicturePages::reserve(int width, int height) {

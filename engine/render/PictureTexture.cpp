@@ -1,7 +1,10 @@
 #include "engine/render/PictureTexture.h"
 
+#include <utility>
+
 #include "engine/Services.h"
 #include "engine/base/Log.h"
+#include "engine/render/BackgroundDeveloper.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -18,14 +21,31 @@ const Residence& PictureTexture::residence() {
 }
 
 void PictureTexture::prepare() {
-    if (context_ == contextNumber()) return;
+    if (isPrepared()) return;
     context_ = contextNumber();
     residence_ = {};
     try {
-        residence_ = renderer().pages().store(paint_);
+        residence_ = developing_ ? renderer().pages().place(std::exchange(developing_, nullptr)->take())
+                                 : renderer().pages().store(paint_);
     } catch (const BadFile& error) {
         logError("Cannot load \"{}\": {}", name(), error.what());
     }
+}
+
+bool PictureTexture::isPrepared() const {
+    return context_ == contextNumber();
+}
+
+void PictureTexture::developOn(BackgroundDeveloper& developer) {
+    developing_ = developer.develop(paint_);
+}
+
+bool PictureTexture::isDeveloped() const {
+    return !developing_ || developing_->isDone();
+}
+
+std::size_t PictureTexture::bytesDeveloping() const {
+    return developing_ ? static_cast<std::size_t>(size().x * size().y) * sizeof(Colour) : 0;
 }
 
 void PictureTexture::age(bool makeRoom) {

@@ -70,11 +70,16 @@ void Renderer::draw(Texture& texture, const Rect& region, const Transform& squar
     const bool isLarge = onTarget.width() * onTarget.height() > space_.width() * space_.height() / 8;
     const Paint cheapest = isLarge ? cheapestEquivalent(paint, home, pixelToTarget) : paint;
 
-    // Turned patches could show hairline cracks between them.
+    // Turned patches could show hairline cracks between them. Opaque ones need no blending, and as they do not
+    // overlap, they can all go first, in one run.
     if (!home.patches.empty() && isUpright(pixelToTarget) && !clearPixelsCount) {
-        for (const Rect& patch : home.patches) {
-            if (const Rect piece = patch.intersection(part); piece.hasArea())
-                addQuad(home, piece, pixelToTarget, cheapest);
+        const bool isPlain = paint.tint.alpha == 255 && paint.blend == Blend{};
+        for (const bool opaque : {true, false}) {
+            const Paint patchPaint = opaque && isPlain ? Paint{cheapest.tint, kOverwrite, cheapest.sampling} : cheapest;
+            for (const Patch& patch : home.patches) {
+                const Rect piece = patch.box.intersection(part);
+                if (patch.opaque == opaque && piece.hasArea()) addQuad(home, piece, pixelToTarget, patchPaint);
+            }
         }
         return;
     }

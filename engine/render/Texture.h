@@ -10,6 +10,14 @@ namespace engine {
 
 class GlTexture;
 
+/// A box of a picture's pixels that are all opaque, or all are not.
+struct Patch {
+    Rect box;
+    bool opaque = false;
+
+    bool operator==(const Patch&) const = default;
+};
+
 /// Where a picture's pixels lie on the GPU.
 struct Residence {
     /// Null for a picture with no ink.
@@ -20,7 +28,7 @@ struct Residence {
     Vec2 offset;
     bool opaque = false;
     /// For a large picture with clear areas: boxes that together cover its ink and skip those.
-    std::vector<Rect> patches{};
+    std::vector<Patch> patches{};
 };
 
 /// Something that can be drawn. It outlives the GL context: its pixels are put back when they are next needed.

@@ -10,9 +10,13 @@
 namespace engine {
 namespace {
 
-constexpr std::chrono::milliseconds kDecodingPerFrame{3};
+constexpr std::chrono::milliseconds kPlacingPerFrame{3};
 // Beyond this much, pictures wait until they are drawn, and those that have had their turn make room.
 constexpr std::size_t kComfortableBytes = 44 << 20;
+// While a scene is on its way in, the one going out still holds its pictures.
+constexpr std::size_t kRoomForTheNextScene = 16 << 20;
+// Each holds its decoded pixels until it is put on the GPU.
+constexpr std::size_t kDevelopingBytes = 24 << 20;
 
 // The texture keeps the file's bytes, not its name: a saved picture may be overwritten while it is on show.
 std::shared_ptr<PictureTexture> load(const std::string& file) {
@@ -40,19 +44,43 @@ void TextureCache::tend() {
 
     // A frame whose drawing had to load something has had its share.
     const bool drawingLoaded = GlTexture::bytesInUse() > bytesAfterTending_;
-    const auto deadline = std::chrono::steady_clock::now() + kDecodingPerFrame;
-    const auto canAfford = [deadline] {
-        return GlTexture::bytesInUse() < kComfortableBytes && std::chrono::steady_clock::now() < deadline;
-    };
-    for (; !drawingLoaded && !undecoded_.empty() && canAfford(); undecoded_.pop_front()) {
-        if (const auto texture = undecoded_.front().lock()) texture->prepare();
+    const auto deadline = std::chrono::steady_clock::now() + kPlacingPerFrame;
+    for (auto next = developing_.begin(); next != developing_.end();) {
+        const auto texture = next->lock();
+        if (texture && (!texture->isDeveloped() || drawingLoaded || std::chrono::steady_clock::now() >= deadline)) {
+            ++next;
+            continue;
+        }
+        if (texture) texture->prepare();
+        next = developing_.erase(next);
     }
+
+    developAhead();
     bytesAfterTending_ = GlTexture::bytesInUse();
+}
+
+void TextureCache::developAhead() {
+    std::size_t bytesDeveloping = 0;
+    for (const auto& handle : developing_) {
+        if (const auto texture = handle.lock()) bytesDeveloping += texture->bytesDeveloping();
+    }
+    const auto hasRoom = [&] {
+        return bytesDeveloping < kDevelopingBytes &&
+               GlTexture::bytesInUse() + bytesDeveloping < kComfortableBytes + kRoomForTheNextScene;
+    };
+    for (; !undecoded_.empty() && hasRoom(); undecoded_.pop_front()) {
+        const auto texture = undecoded_.front().lock();
+        if (!texture || texture->isPrepared()) continue;
+        texture->developOn(developer_);
+        bytesDeveloping += texture->bytesDeveloping();
+        developing_.push_back(texture);
+    }
 }
 
 void TextureCache::dropUnused() {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.use_count() == 1; });
     std::erase_if(undecoded_, [](const auto& texture) { return texture.expired(); });
+    std::erase_if(developing_, [](const auto& texture) { return texture.expired(); });
 }
 
 }  // namespace engine

@@ -1,3 +1,7 @@
+#include <zlib.h>
+
+#include <thread>
+
 #include "Classes/toolkit/MaskNode.h"
 #include "engine/files/Files.h"
 #include "engine/render/GlTexture.h"
@@ -27,6 +31,22 @@ std::shared_ptr<Kind> flagAt(Vec2 position, Colour upper = kRed, Colour lower = 
     auto sprite = std::make_shared<Kind>(flag(upper, lower));
     sprite->setPosition(position);
     return sprite;
+}
+
+/// A picture file whose chunks are whole, so that it is taken when asked for, but whose pixels do not decode.
+std::string undecodable(const Image& image) {
+    std::string png = image.toPng();
+    const std::size_t type = png.find("IDAT");
+    const auto bigEndian = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(png[at + i]);
+        return value;
+    };
+    const std::uint32_t length = bigEndian(type - 4);
+    for (std::uint32_t i = 0; i < length; ++i) png[type + 4 + i] ^= 0x5a;
+    std::uint32_t checksum = crc32(0, reinterpret_cast<const Bytef*>(&png[type]), 4 + length);
+    for (int i = 3; i >= 0; --i, checksum >>= 8) png[type + 4 + length + i] = static_cast<char>(checksum & 0xff);
+    return png;
 }
 
 struct Drawing : Test {
@@ -118,6 +138,67 @@ TEST_F(Drawing, ALargeSparsePictureLosesNoPixelToTrimmingOrToBeingLeftUnused) {
     for (int frame = 0; frame < 600; ++frame) textures().tend();
     EXPECT_LT(GlTexture::bytesInUse(), inUse);
     EXPECT_TRUE(stage.screenshot().pixels == dots.pixels);
+}
+
+TEST_F(Drawing, TheOpaquePartOfAPictureCoversWhatIsUnderItAndBlendsWhenThePictureIsSeeThrough) {
+    constexpr Colour kGreen{0, 255, 0};
+    Image ground(1024, 768);
+    std::ranges::fill(ground.pixels, kGreen);
+    Image halves(512, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 512; ++x) halves.at(x, y) = x < 256 ? kRed : Colour{0, 0, 255, 128};
+    }
+    ASSERT_TRUE(writeFile(files().writablePath("ground.png"), ground.toPng()));
+    ASSERT_TRUE(writeFile(files().writablePath("halves.png"), halves.toPng()));
+    stage.root->add(Sprite::create(files().writablePath("ground.png")))->setPosition({512, 384});
+    Sprite* sprite = stage.root->add(Sprite::create(files().writablePath("halves.png")));
+    sprite->setPosition({512, 384});
+
+    const auto near = [](Colour colour, Colour expected) {
+        return std::abs(colour.red - expected.red) <= 2 && std::abs(colour.green - expected.green) <= 2 &&
+               std::abs(colour.blue - expected.blue) <= 2;
+    };
+    const struct {
+        std::uint8_t opacity;
+        float scale;
+        Colour left, right;
+    } cases[] = {
+        {255, 1, kRed, {0, 127, 128}},
+        {255, 1.37f, kRed, {0, 127, 128}},
+        {128, 1, {128, 127, 0}, {0, 191, 64}},
+    };
+    for (const auto& c : cases) {
+        sprite->setOpacity(c.opacity);
+        sprite->setScale(c.scale);
+        const Image shot = stage.screenshot();
+        for (int x = 512 - 250; x < 512 + 250; x += 7) {
+            const Colour expected = x < 512 ? c.left : c.right;
+            if (std::abs(x - 512) > 2) {
+                EXPECT_PRED2(near, shot.at(x, 384), expected) << x << " at " << +c.opacity;
+            }
+        }
+    }
+}
+
+TEST_F(Drawing, PicturesAskedForAreDecodedAheadWithoutBeingDrawnAndADamagedOneIsLoggedOnce) {
+    Image picture(1024, 768);
+    for (int i = 0; i < std::ssize(picture.pixels); ++i) {
+        picture.pixels[i] = {static_cast<std::uint8_t>(i % 251), static_cast<std::uint8_t>(i % 241), 90, 255};
+    }
+    ASSERT_TRUE(writeFile(files().writablePath("ahead.png"), picture.toPng()));
+    ASSERT_TRUE(writeFile(files().writablePath("damaged.png"), undecodable(picture)));
+    stage.root->add(Sprite::create(files().writablePath("ahead.png")))->setPosition({512, 384});
+    stage.root->add(Sprite::create(files().writablePath("damaged.png")))->setPosition({512, 384});
+
+    const std::size_t before = GlTexture::bytesInUse();
+    for (int frame = 0; frame < 1000 && GlTexture::bytesInUse() == before; ++frame) {
+        textures().tend();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(GlTexture::bytesInUse(), before + picture.pixels.size() * sizeof(Colour));
+    EXPECT_TRUE(stage.screenshot().pixels == picture.pixels);
+    stage.draw();
+    EXPECT_THAT(stage.errors(), ElementsAre(HasSubstr("damaged.png")));
 }
 
 TEST_F(Drawing, ALabelWrapsAtWordsAndFittingOnlyShrinks) {

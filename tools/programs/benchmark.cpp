@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 #include <numeric>
+#include <thread>
 
 #include "engine/Services.h"
 #include "engine/render/PictureTexture.h"
@@ -23,6 +24,7 @@ using namespace autoplay;
 namespace {
 
 constexpr const char* kUsage = "benchmark [LEVEL...] [--tours N] [--draw-every FRAMES] [--seed N] [--assets DIR]";
+constexpr std::chrono::microseconds kFrame{16'667};
 
 template <class Work>
 double millisecondsOf(const Work& work) {
@@ -145,6 +147,7 @@ private:
     void runFrame(HeadlessGame& game, const std::function<void()>& update, bool keepTimes) {
         const bool inTransition = director().runningScene()->name() != game.scene();
         const std::string scene = inTransition ? "" : game.scene();
+        const auto start = std::chrono::steady_clock::now();
         const double updating = millisecondsOf(update);
         const bool builds = !scene.empty() && (game.isChangingScene() || game.scene() != scene);
         const bool drawn = builds || ++frames_ % drawEvery_ == 0;
@@ -153,6 +156,8 @@ private:
             glFinish();
         });
         const double loading = millisecondsOf([] { textures().tend(); });
+        // Pictures are decoded in the background, at the pace of the game's frames, not the benchmark's.
+        if (textures().isLoadingAhead()) std::this_thread::sleep_until(start + kFrame);
         if (!keepTimes) return;
         SceneCosts& cost = costs_[scene.empty() ? "(transitions)" : scene];
         if (builds) {
