@@ -45,7 +45,8 @@ void BackgroundDeveloper::work(std::stop_token stop) {
         std::shared_ptr<Development> development;
         {
             std::unique_lock lock(mutex_);
-            if (!wakeUp_.wait(lock, stop, [this] { return !waiting_.empty(); })) return;
+            wakeUp_.wait(lock, stop, [this] { return !waiting_.empty(); });
+            if (stop.stop_requested()) return;
             development = std::move(waiting_.front());
             waiting_.pop_front();
         }
