@@ -1,9 +1,11 @@
 """The asset build, run on small recipes of its own."""
 
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
 TOOL = Path(__file__).resolve().parents[2] / "tools" / "assets"
@@ -27,6 +29,21 @@ class AssetBuild(unittest.TestCase):
         changed = self.build(dot='centred("spot.png", (8, 8), fill(circle(0, 0, 3), BLUE))')
         self.assertIn("1 made, 3 up to date", changed.stdout)
         self.assertCountEqual([file.name for file in (self.folder / "out").iterdir()], [*names, "spot.png"])
+
+    def test_pictures_are_written_with_no_row_filtered(self):
+        self.build(dot='centred("dot.png", (40, 30), fill(circle(0, 0, 12), RED))')
+        png = (self.folder / "out" / "dot.png").read_bytes()
+        width, height, depth, kind = struct.unpack(">IIBB", png[16:26])
+        packed, offset = b"", 8
+        while offset < len(png):
+            length, chunk = struct.unpack(">I4s", png[offset:offset + 8])
+            packed += png[offset + 8:offset + 8 + length] if chunk == b"IDAT" else b""
+            offset += length + 12
+        rows = zlib.decompress(packed)
+        stride = 1 + width * {2: 3, 6: 4}[kind]
+        self.assertEqual((width, height, depth, len(rows)), (40, 30, 8, stride * height))
+        self.assertEqual({rows[row * stride] for row in range(height)}, {0})
+        self.assertEqual(rows[15 * stride + 1 + 20 * 4 + 3], 255)  # the middle of the dot, as drawn
 
     def test_a_fault_stops_the_build_and_names_its_recipe(self):
         faults = {'centred("dot.png", (8, 8))': "already made by",

@@ -2,11 +2,17 @@
 
 import re
 import shutil
+from pathlib import Path
 
 from .catalogue import AssetError, register, run_tool
 from .svg import definitions, join
 
 CANVAS = (1024, 768)
+
+# The program that writes each rendered picture again with no row filtered, which decodes faster. Set by the command
+# line; its source is part of every picture's inputs.
+flat_png = None
+ENCODER = (Path(__file__).resolve().parent.parent / "flat_png" / "flat_png.cpp").read_text()
 
 
 def picture(name, size, *content, origin=(0, 0)):
@@ -22,7 +28,7 @@ def copies(names, size, *content, origin=(0, 0)):
         render(svg, folder / names[0])
         for name in names[1:]:
             shutil.copyfile(folder / names[0], folder / name)
-    register(names, svg, make)
+    register(names, (svg, ENCODER), make)
 
 
 def centred(name, size, *content):
@@ -50,7 +56,9 @@ def document(size, content, origin=(0, 0)):
 
 
 def render(svg, path):
-    path.write_bytes(run_tool("rsvg-convert", "--unlimited", stdin=svg.encode()))
+    if not flat_png or not Path(flat_png).is_file():
+        raise AssetError(f"no picture writer at {flat_png}: build it first (cmake --build build --target flat_png)")
+    path.write_bytes(run_tool(flat_png, stdin=run_tool("rsvg-convert", "--unlimited", stdin=svg.encode())))
 
 
 def _definitions_for(body):

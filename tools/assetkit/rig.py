@@ -10,14 +10,14 @@ from pathlib import Path
 
 from . import rig_page
 from .catalogue import AssetError, register
-from .pictures import render
+from .pictures import ENCODER, render
 from .rig_motion import Motion, bounce, held, pulse, wave
 from .svg import join
 
 __all__ = ["Rig", "Page", "bounce", "held", "pulse", "wave"]
 
 # A change to how the files are written makes every skeleton stale.
-_KIT = [path.read_text() for path in sorted(Path(__file__).parent.glob("rig*.py"))]
+_KIT = [path.read_text() for path in sorted(Path(__file__).parent.glob("rig*.py"))] + [ENCODER]
 
 
 @dataclass
