@@ -11,10 +11,11 @@ namespace engine {
 namespace {
 
 constexpr std::chrono::milliseconds kPlacingPerFrame{3};
-// Beyond this much, pictures wait until they are drawn, and those that have had their turn make room.
-constexpr std::size_t kComfortableBytes = 44 << 20;
+// Beyond this much, pictures wait until they are drawn, and those that have had their turn make room. The lunch break,
+// the largest scene, holds 48 MiB, so that its hidden standing cats keep their pictures.
+constexpr std::size_t kComfortableBytes = 52 << 20;
 // While a scene is on its way in, the one going out still holds its pictures.
-constexpr std::size_t kRoomForTheNextScene = 16 << 20;
+constexpr std::size_t kRoomForTheNextScene = 8 << 20;
 // Each holds its decoded pixels until it is put on the GPU.
 constexpr std::size_t kDevelopingBytes = 24 << 20;
 
