@@ -2,11 +2,15 @@
 
 #include <GLES2/gl2.h>
 
+#include <vector>
+
 namespace engine {
 namespace {
 
 int currentContext = 1;
 std::size_t totalBytes = 0;
+// Of the current context, in the order they were let go.
+std::vector<GLuint> letGo;
 
 std::size_t bytesFor(Vec2 size) {
     return static_cast<std::size_t>(size.x * size.y) * sizeof(Colour);
@@ -20,6 +24,7 @@ int contextNumber() {
 
 void beginNewContext() {
     ++currentContext;
+    letGo.clear();
 }
 
 GlTexture::GlTexture(int width, int height, const Colour* pixels) : size_(width, height) {
@@ -33,7 +38,16 @@ GlTexture::GlTexture(int width, int height, const Colour* pixels) : size_(width,
 
 GlTexture::~GlTexture() {
     totalBytes -= bytesFor(size_);
-    if (!isLost()) glDeleteTextures(1, &id_);
+    if (!isLost()) letGo.push_back(id_);
+}
+
+void GlTexture::deleteLetGo(std::chrono::microseconds budget) {
+    const auto deadline = std::chrono::steady_clock::now() + budget;
+    std::size_t deleted = 0;
+    while (deleted < letGo.size() && (deleted == 0 || std::chrono::steady_clock::now() < deadline)) {
+        glDeleteTextures(1, &letGo[deleted++]);
+    }
+    letGo.erase(letGo.begin(), letGo.begin() + static_cast<std::ptrdiff_t>(deleted));
 }
 
 std::size_t GlTexture::bytesInUse() {

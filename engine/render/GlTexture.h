@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/render/Image.h"
 #include "engine/render/Paint.h"
 
@@ -20,6 +22,8 @@ public:
 
     /// What all of them hold together.
     static std::size_t bytesInUse();
+    /// Deleting a large texture takes the GPU a while, so those let go are deleted a few a frame, for about this long.
+    static void deleteLetGo(std::chrono::microseconds budget);
 
     unsigned id() const { return id_; }
     Vec2 size() const { return size_; }

@@ -95,8 +95,15 @@ Residence PicturePages::place(const Image& image, const DevelopedPicture::Survey
     const Rect& ink = survey.ink;
     if (!ink.hasArea()) return {};
     if (survey.isLarge) {
-        return {std::make_shared<GlTexture>(image.width, image.height, image.pixels.data()), ink, -ink.min,
-                survey.opaque, survey.patches};
+        float opaqueArea = 0;
+        for (const Patch& patch : survey.patches)
+            opaqueArea += patch.opaque ? patch.box.width() * patch.box.height() : 0;
+        return {std::make_shared<GlTexture>(image.width, image.height, image.pixels.data()),
+                ink,
+                -ink.min,
+                survey.opaque,
+                survey.patches,
+                opaqueArea};
     }
 
     // A copy of its edge all round keeps the neighbours on the page from bleeding in.

@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr Blend kOverwrite{BlendFactor::One, BlendFactor::Zero};
+// Leaving a level lets go of some 30 MiB of pictures, which would take 10 ms to delete at once.
+constexpr std::chrono::microseconds kDeletingPerFrame{1000};
 
 bool isUpright(const Transform& transform) {
     return transform.xAxis.y == 0 && transform.yAxis.x == 0;
@@ -38,6 +40,7 @@ void Renderer::drawFrame(const Drawing& drawing) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     batch_.flush(canvas_, surface_);
+    GlTexture::deleteLetGo(kDeletingPerFrame);
 }
 
 void Renderer::drawInto(RenderTarget& target, const Drawing& drawing) {
@@ -70,15 +73,19 @@ void Renderer::draw(Texture& texture, const Rect& region, const Transform& squar
     const bool isLarge = onTarget.width() * onTarget.height() > space_.width() * space_.height() / 8;
     const Paint cheapest = isLarge ? cheapestEquivalent(paint, home, pixelToTarget) : paint;
 
-    // Turned patches could show hairline cracks between them. Opaque ones need no blending, and as they do not
-    // overlap, they can all go first, in one run.
+    // Turned patches could show hairline cracks between them. Where the opaque ones cover much of the target, they go
+    // first, in a run of their own without blending, which also lets the rasteriser drop what lies under them.
     if (!home.patches.empty() && isUpright(pixelToTarget) && !clearPixelsCount) {
-        const bool isPlain = paint.tint.alpha == 255 && paint.blend == Blend{};
+        const float pixelArea = std::abs(pixelToTarget.xAxis.x * pixelToTarget.yAxis.y);
+        const bool splits = paint.tint.alpha == 255 && paint.blend == Blend{} &&
+                            home.opaqueArea * pixelArea > space_.width() * space_.height() / 8;
         for (const bool opaque : {true, false}) {
-            const Paint patchPaint = opaque && isPlain ? Paint{cheapest.tint, kOverwrite, cheapest.sampling} : cheapest;
+            const Paint patchPaint = opaque && splits ? Paint{cheapest.tint, kOverwrite, cheapest.sampling} : cheapest;
             for (const Patch& patch : home.patches) {
                 const Rect piece = patch.box.intersection(part);
-                if (patch.opaque == opaque && piece.hasArea()) addQuad(home, piece, pixelToTarget, patchPaint);
+                if ((patch.opaque && splits) == opaque && piece.hasArea()) {
+                    addQuad(home, piece, pixelToTarget, patchPaint);
+                }
             }
         }
         return;

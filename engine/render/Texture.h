@@ -29,6 +29,8 @@ struct Residence {
     bool opaque = false;
     /// For a large picture with clear areas: boxes that together cover its ink and skip those.
     std::vector<Patch> patches{};
+    /// Of the opaque patches, in pixels.
+    float opaqueArea = 0;
 };
 
 /// Something that can be drawn. It outlives the GL context: its pixels are put back when they are next needed.

@@ -110,6 +110,8 @@ TEST_F(Drawing, AMaskErasesOnlyAlphaAndOverwritingIncludesClearPixels) {
 }
 
 TEST_F(Drawing, EverythingSurvivesAnEmptiedCacheAndALostContext) {
+    std::vector<std::unique_ptr<GlTexture>> letGo;
+    for (int i = 0; i < 50; ++i) letGo.push_back(std::make_unique<GlTexture>(16, 16));
     stage.root->add(Sprite::create("Setting_menu.png"))->setPosition({100, 100});
     stage.root->add(Label::create("Splash", "bradybun.ttf", 60))->setPosition({400, 400});
     RenderTexture* canvas = stage.root->add(RenderTexture::create({100, 100}));
@@ -118,8 +120,12 @@ TEST_F(Drawing, EverythingSurvivesAnEmptiedCacheAndALostContext) {
     const Image before = stage.screenshot();
 
     textures().clear();
+    // Textures let go are deleted over the next frames, but not once their context is gone: their numbers may by then
+    // belong to others.
+    letGo.clear();
     stage.loseContext();
     stage.loseContext();
+    EXPECT_TRUE(stage.screenshot().pixels == before.pixels);
     EXPECT_TRUE(stage.screenshot().pixels == before.pixels);
     EXPECT_EQ(pixel(700, 125), kRed);
     EXPECT_GT(std::ranges::count(before.pixels, kWhite), 1000);
