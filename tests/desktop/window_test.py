@@ -1,14 +1,22 @@
 """The real program, in a real window on a virtual display, with real mouse and key events."""
 
+import ctypes
 import os
 import struct
 import subprocess
 import tempfile
 import time
 import unittest
+import warnings
 from pathlib import Path
 
-GAME = Path(os.environ["LARKMEADOW_BUILD"]) / "larkmeadow"
+with warnings.catch_warnings():
+    warnings.simplefilter("ignore", DeprecationWarning)
+    import audioop
+
+BUILD = Path(os.environ["LARKMEADOW_BUILD"])
+ASSETS = Path(os.environ["LARKMEADOW_ASSETS"])
+GAME = BUILD / "larkmeadow"
 
 
 def wait_for(condition, patience=90):
@@ -18,6 +26,62 @@ def wait_for(condition, patience=90):
             raise TimeoutError
         time.sleep(0.3)
     return result
+
+
+def mouse_script(script, window):
+    """A replay script as xdotool commands. Canvas points are measured from the bottom, window points from the top."""
+    commands = []
+    for line in script.splitlines():
+        verb, *numbers = line.split()
+        if verb == "wait":
+            # The game in a window lags a little behind the headless one that wrote the script, as its loading takes
+            # real time, and a touch that comes before a thing is ready to be touched is lost.
+            seconds = float(numbers[0])
+            commands.append(f"sleep {seconds + 1 if seconds >= 0.5 else seconds}")
+            continue
+        x, y = numbers
+        commands.append(f"mousemove --window {window} {x} {768 - int(y)}")
+        commands += {"down": ["mousedown 1"], "move": [], "up": ["mouseup 1"],
+                     "tap": ["mousedown 1", "sleep 0.017", "mouseup 1", "sleep 0.017"]}[verb]
+    return "\n".join(commands) + "\n"
+
+
+class Recording:
+    """What the game played, as SDL's disk driver wrote it, heard at a low rate so that searching it is quick."""
+
+    RATE = 4000
+
+    def __init__(self, path):
+        os.environ["SDL_AUDIODRIVER"] = "dummy"
+        self.mixer = ctypes.CDLL("libSDL2_mixer-2.0.so.0")
+        self.mixer.SDL_RWFromFile.restype = ctypes.c_void_p
+        self.mixer.Mix_LoadWAV_RW.restype = ctypes.POINTER(self.Chunk)
+        if self.mixer.Mix_OpenAudioDevice(self.RATE, 0x8010, 1, 4096, None, 0) != 0:
+            raise OSError("SDL_mixer did not start")
+        stereo = path.read_bytes()
+        self.samples = audioop.ratecv(audioop.tomono(stereo, 2, 0.5, 0.5), 2, 1, 44100, self.RATE, None)[0]
+
+    class Chunk(ctypes.Structure):
+        _fields_ = [("allocated", ctypes.c_int), ("data", ctypes.c_void_p), ("size", ctypes.c_uint32)]
+
+    def at(self, seconds):
+        return int(seconds * self.RATE) * 2
+
+    def duration(self):
+        return len(self.samples) / 2 / self.RATE
+
+    def find(self, sound, part, within):
+        """Where `part` (from, to) of the sound fits best between the times `within`, and the share of the
+        recording there that it leaves unexplained."""
+        chunk = self.mixer.Mix_LoadWAV_RW(ctypes.c_void_p(self.mixer.SDL_RWFromFile(bytes(ASSETS / sound), b"rb")), 1)
+        decoded = ctypes.string_at(chunk.contents.data, chunk.contents.size)
+        self.mixer.Mix_FreeChunk(chunk)
+        sought = decoded[self.at(part[0]):self.at(part[1])]
+        heard = self.samples[self.at(within[0]):self.at(within[1])]
+        offset, factor = audioop.findfit(heard, sought)
+        there = heard[offset * 2:offset * 2 + len(sought)]
+        left = audioop.add(there, audioop.mul(sought, 2, -factor), 2)
+        return within[0] + offset / self.RATE, audioop.rms(left, 2) / audioop.rms(there, 2)
 
 
 class Desktop(unittest.TestCase):
@@ -55,6 +119,41 @@ class Desktop(unittest.TestCase):
         self.assertEqual(game.returncode, 0)
         self.assertIn(str(picture), game.stdout.read())
         self.assertTrue((self.home / ".local/share/larkmeadow/settings.txt").exists())
+
+    def test_a_level_is_finished_with_the_mouse_and_the_mix_holds_its_music_and_voice(self):
+        script = subprocess.run([BUILD / "autoplay", "repair", "--seed", "1"], capture_output=True, text=True,
+                                check=True).stdout
+        mix = self.home / "mix.raw"
+        self.env |= {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(mix)}
+        display = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", stdout=subprocess.PIPE)
+        self.env["DISPLAY"] = ":" + display.stdout.readline().strip()
+        game = self.start(GAME, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        window = wait_for(lambda: self.xdotool("search", "--onlyvisible", "--name", "Larkmeadow")).split()[0]
+        commands = self.home / "mouse.xdo"
+        commands.write_text(mouse_script(script, window))
+        self.xdotool(commands)
+        time.sleep(3)
+
+        def press_escape():
+            self.xdotool("windowfocus", window, "key", "Escape")
+            return game.poll() is not None
+
+        wait_for(press_escape)
+        self.assertEqual(game.returncode, 0)
+
+        recording = Recording(mix)
+        # Only a mended pool earns one of these lines.
+        praise = "THE SWIMMING POOL IS ALL OK NOW .mp3", "WOW IT'S PERFECTLY OK NOW .mp3"
+        finished, unexplained = min((recording.find(line, (0, 1.5), (0, recording.duration())) for line in praise),
+                                    key=lambda found: found[1])
+        self.assertLess(unexplained, 0.7)
+        started, unexplained = recording.find("HEY IT'S SO MUCH FUN HERE.mp3", (0, 1), (0, finished))
+        self.assertLess(unexplained, 0.7)
+        _, unexplained = recording.find("MUSIC.mp3", (10, 12), (started, finished))
+        self.assertLess(unexplained, 0.85)
+        # A stretch of music that is never reached in the level, so the search finds nothing.
+        _, unexplained = recording.find("Music track.mp3", (30, 32), (started, finished))
+        self.assertGreater(unexplained, 0.95)
 
     def test_what_it_cannot_do_without_is_said_in_one_sentence(self):
         for options, advice in ([], "from a desktop"), (["--assets", "/nowhere"], "run ./play"), (["--fast"], "--help"):
