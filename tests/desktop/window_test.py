@@ -1,9 +1,9 @@
 """The real program, in a real window on a virtual display, with real mouse and key events."""
 
-import ctypes
 import os
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -13,6 +13,9 @@ from pathlib import Path
 with warnings.catch_warnings():
     warnings.simplefilter("ignore", DeprecationWarning)
     import audioop
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from mixer import Mixer
 
 BUILD = Path(os.environ["LARKMEADOW_BUILD"])
 ASSETS = Path(os.environ["LARKMEADOW_ASSETS"])
@@ -52,17 +55,9 @@ class Recording:
     RATE = 4000
 
     def __init__(self, path):
-        os.environ["SDL_AUDIODRIVER"] = "dummy"
-        self.mixer = ctypes.CDLL("libSDL2_mixer-2.0.so.0")
-        self.mixer.SDL_RWFromFile.restype = ctypes.c_void_p
-        self.mixer.Mix_LoadWAV_RW.restype = ctypes.POINTER(self.Chunk)
-        if self.mixer.Mix_OpenAudioDevice(self.RATE, 0x8010, 1, 4096, None, 0) != 0:
-            raise OSError("SDL_mixer did not start")
+        self.mixer = Mixer(self.RATE)
         stereo = path.read_bytes()
         self.samples = audioop.ratecv(audioop.tomono(stereo, 2, 0.5, 0.5), 2, 1, 44100, self.RATE, None)[0]
-
-    class Chunk(ctypes.Structure):
-        _fields_ = [("allocated", ctypes.c_int), ("data", ctypes.c_void_p), ("size", ctypes.c_uint32)]
 
     def at(self, seconds):
         return int(seconds * self.RATE) * 2
@@ -73,10 +68,7 @@ class Recording:
     def find(self, sound, part, within):
         """Where `part` (from, to) of the sound fits best between the times `within`, and the share of the
         recording there that it leaves unexplained."""
-        chunk = self.mixer.Mix_LoadWAV_RW(ctypes.c_void_p(self.mixer.SDL_RWFromFile(bytes(ASSETS / sound), b"rb")), 1)
-        decoded = ctypes.string_at(chunk.contents.data, chunk.contents.size)
-        self.mixer.Mix_FreeChunk(chunk)
-        sought = decoded[self.at(part[0]):self.at(part[1])]
+        sought = self.mixer.decode(ASSETS / sound).tobytes()[self.at(part[0]):self.at(part[1])]
         heard = self.samples[self.at(within[0]):self.at(within[1])]
         offset, factor = audioop.findfit(heard, sought)
         there = heard[offset * 2:offset * 2 + len(sought)]

@@ -1,46 +1,23 @@
 """Measures every built sound, as SDL_mixer decodes it for the game."""
 
-import ctypes
 import math
 import operator
 import os
 import sys
 import unittest
-from array import array
 from pathlib import Path
 
 PROJECT = Path(__file__).resolve().parents[2]
 ASSETS = Path(os.environ.get("LARKMEADOW_ASSETS", PROJECT / "build" / "assets"))
 sys.path.insert(0, str(PROJECT / "tools"))
+sys.path.insert(0, str(PROJECT / "tests" / "support"))
 
 from assetkit import catalogue
 from assetkit.sounds import Kind, cues, loudness
 from assetkit.synth import RATE, count
+from mixer import Mixer
 
 FULL_SCALE = 32768
-
-
-class Mixer:
-    SIGNED_16_BIT = 0x8010
-
-    class Chunk(ctypes.Structure):
-        _fields_ = [("allocated", ctypes.c_int), ("data", ctypes.c_void_p), ("size", ctypes.c_uint32)]
-
-    def __init__(self):
-        os.environ["SDL_AUDIODRIVER"] = "dummy"
-        self.library = ctypes.CDLL("libSDL2_mixer-2.0.so.0")
-        self.library.SDL_RWFromFile.restype = ctypes.c_void_p
-        self.library.Mix_LoadWAV_RW.restype = ctypes.POINTER(self.Chunk)
-        if self.library.Mix_OpenAudioDevice(RATE, self.SIGNED_16_BIT, 1, 4096, None, 0) != 0:
-            raise OSError("SDL_mixer did not start")
-
-    def decode(self, path):
-        chunk = self.library.Mix_LoadWAV_RW(ctypes.c_void_p(self.library.SDL_RWFromFile(bytes(path), b"rb")), 1)
-        if not chunk:
-            raise OSError(f"{path} does not decode")
-        samples = array("h", ctypes.string_at(chunk.contents.data, chunk.contents.size))
-        self.library.Mix_FreeChunk(chunk)
-        return samples
 
 
 def strength(samples):
@@ -56,7 +33,7 @@ class SoundTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         catalogue.load(PROJECT / "assets", PROJECT / "assets" / "sound")
-        mixer = Mixer()
+        mixer = Mixer(RATE)
         cls.decoded = {cue: mixer.decode(ASSETS / cue.name) for cue in cues}
 
     def check(self, measure, wanted=lambda cue: True):
