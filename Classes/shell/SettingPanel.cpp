@@ -150,17 +150,15 @@ void SettingPanel::share() {
 bool SettingPanel::captureParent() {
     Node* screen = parent();
     auto* navigation = dynamic_cast<game::Navigation*>(screen);
-    const Vec2 squeeze = screen->scale();
     HideSettingPanel();
     if (navigation) navigation->hideNextPrev();
-    screen->setScale(1);
     setVisible(false);
 
+    // At the scales on screen, so that the picture is what the child sees: the title draws its widened pool narrowed.
     RenderTexture picture(My_ScreenSize);
     picture.paint([screen](Painter& painter) { painter.draw(screen); });
 
     setVisible(true);
-    screen->setScale(squeeze);
     ShowSettingPanel();
     if (navigation) navigation->showNextPrev();
     return picture.save(kCaptureFile, RenderTexture::Alpha::Drop);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -66,9 +67,17 @@ TEST(Settings, TheUnseenMenuItemUnderTheGearIsNeverHit) {
     EXPECT_EQ(game.scene(), "Main_Screen");
 }
 
-TEST(Settings, ShareCapturesTheTitleUprightAndWithoutItsButtons) {
+TEST(Settings, ShareCapturesTheTitleAsSeenWithoutItsButtons) {
     LiveTitle game;
-    tapOn(game, "Setting_share.png");
+    std::vector<Rect> buttons{game.see("mainscreen_play.png")->box};
+    for (const Sight& item : game.sights("Setting_*")) buttons.push_back(item.box);
+    const Vec2 share = game.see("Setting_share.png")->centre();
+    game.down(share);
+    game.wait(kFrameSeconds);
+    game.up(share);
+    // The capture is taken as the next frame reads its input, before anything moves.
+    const Image screen = game.screenshot();
+    game.wait(kFrameSeconds);
     ASSERT_EQ(game.timesCalled("SaveImageAndroidJNI"), 1);
 
     const Image capture = readCapture(game);
@@ -77,8 +86,18 @@ TEST(Settings, ShareCapturesTheTitleUprightAndWithoutItsButtons) {
     const Colour behindPlayButton = capture.at(680, 620);
     EXPECT_GT(behindPlayButton.blue, behindPlayButton.red + 60) << "water";
     EXPECT_GT(behindPlayButton.blue, behindPlayButton.green) << "water";
-    const Colour deck = capture.at(512, 420);
-    EXPECT_GT(deck.red, deck.blue);
+    int differing = 0;
+    for (int y = 0; y < capture.height; ++y) {
+        for (int x = 0; x < capture.width; ++x) {
+            const Vec2 point{x + 0.5f, capture.height - y - 0.5f};
+            if (std::ranges::any_of(buttons, [point](const Rect& box) { return box.contains(point); })) continue;
+            const Colour seen = screen.at(x, y), saved = capture.at(x, y);
+            const int apart =
+                std::abs(seen.red - saved.red) + std::abs(seen.green - saved.green) + std::abs(seen.blue - saved.blue);
+            differing += apart > 6;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels of the picture that are not what the screen shows";
 
     EXPECT_EQ(sceneLayer()->scale(), Vec2(0.8f, 1));
     game.wait(2.5);
