@@ -46,6 +46,20 @@ public class TestHost {
             tap(44, 309);
             return Calls.has("SaveImageAndroidJNI Image_Save.png");
         });
+
+        // Once the share button answers again, a drag on it that the system takes away must neither press it nor
+        // leave its finger down, which would swallow the next touch.
+        playFor(3.5);
+        game.touchDown(0, 44, 309);
+        game.touchesMoved(new int[] {0}, new float[] {50, 309});
+        game.frame();
+        game.touchCancelled(0);
+        game.frame();
+        System.out.println("shares after a cancelled drag: " + Calls.count("SaveImageAndroidJNI Image_Save.png"));
+        int hidden = Calls.count("hideMore");
+        tap(690, 648);
+        System.out.println("the next touch plays: " + (Calls.count("hideMore") > hidden));
+
         playUntil(() -> {
             tap(690, 648);
             return Calls.has("showInterstitialAd");
@@ -57,6 +71,11 @@ public class TestHost {
         game.touchDown(0, x, y);
         game.touchesMoved(new int[] {0}, new float[] {x + 1, y});
         game.touchUp(0, x + 1, y);
+    }
+
+    private static void playFor(double seconds) {
+        long end = System.nanoTime() + (long) (seconds * 1e9);
+        playUntil(() -> System.nanoTime() > end);
     }
 
     private static void playUntil(BooleanSupplier condition) {

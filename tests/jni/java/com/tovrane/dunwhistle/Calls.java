@@ -1,11 +1,12 @@
 package com.tovrane.dunwhistle;
 
-import java.util.HashSet;
-import java.util.Set;
+import java.util.ArrayList;
+import java.util.Collections;
+import java.util.List;
 
 /** Prints each call from the game. With -Dhost.throws=true, every one then fails. */
 public final class Calls {
-    private static final Set<String> received = new HashSet<>();
+    private static final List<String> received = new ArrayList<>();
 
     public static dunwhistle record(String call) {
         received.add(call);
@@ -16,5 +17,9 @@ public final class Calls {
 
     public static boolean has(String call) {
         return received.contains(call);
+    }
+
+    public static int count(String call) {
+        return Collections.frequency(received, call);
     }
 }
