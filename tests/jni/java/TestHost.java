@@ -49,7 +49,7 @@ public class TestHost {
 
         // Once the share button answers again, a drag on it that the system takes away must neither press it nor
         // leave its finger down, which would swallow the next touch.
-        playFor(3.5);
+        playFor(4);
         game.touchDown(0, 44, 309);
         game.touchesMoved(new int[] {0}, new float[] {50, 309});
         game.frame();
