@@ -15,9 +15,10 @@ EXPECTED = ["call call_multilang 13", "call setTrackerWithTrackingId", "call hid
             "call showMessageBox AdColony Video Compelte|AdColony Video Compelte",
             *["call getInstance"] * 100,
             "call sendScreen Larkmeadow_MainScreen", "call mainScreenFalse", "call hideMore", "call mainScreenTrue",
-            "call showMore", "call SaveImageAndroidJNI Image_Save.png",
-            "shares after a cancelled drag: 1", "call hideMore", "the next touch plays: true", "call sendScreen Larkmeadow_LevelScreen", "call mainScreenFalse", "call hideMore",
-            "call showMore", "call mainScreenFalse", "call showInterstitialAd", "done"]
+            "call showMore", "call SaveImageAndroidJNI Image_Save.png", "shares after a cancelled drag: 1",
+            "call hideMore", "the next touch plays: true", "call sendScreen Larkmeadow_LevelScreen",
+            "call mainScreenFalse", "call hideMore", "call showMore", "call mainScreenFalse", "call showInterstitialAd",
+            "done"]
 LACKING = ("call setTracker", "call sendScreen", "call showMore")
 
 
