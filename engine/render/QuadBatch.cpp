@@ -72,15 +72,15 @@ void setEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
 
-void apply(const QuadBatch::State& state, Vec2 space, Vec2 pixels) {
+void apply(const QuadBatch::State& state, Vec2 space, const Rect& viewport) {
     state.texture->bind(state.sampling);
     setEnabled(GL_BLEND, state.blend != Blend{BlendFactor::One, BlendFactor::Zero});
     glBlendFunc(glFactor(state.blend.source), glFactor(state.blend.destination));
     glColorMask(!state.alphaOnly, !state.alphaOnly, !state.alphaOnly, GL_TRUE);
 
     setEnabled(GL_SCISSOR_TEST, state.clip != Rect{{}, space});
-    const Vec2 stretch{pixels.x / space.x, pixels.y / space.y};
-    const Vec2 corner = state.clip.min * stretch;
+    const Vec2 stretch{viewport.width() / space.x, viewport.height() / space.y};
+    const Vec2 corner = viewport.min + state.clip.min * stretch;
     const Vec2 size = state.clip.size() * stretch;
     glScissor(std::lround(corner.x), std::lround(corner.y), std::lround(size.x), std::lround(size.y));
 }
@@ -102,13 +102,14 @@ void QuadBatch::discard() {
     runs_.clear();
 }
 
-void QuadBatch::flush(Vec2 space, Vec2 pixels) {
+void QuadBatch::flush(Vec2 space, const Rect& viewport) {
     if (runs_.empty()) return;
-    glViewport(0, 0, pixels.x, pixels.y);
+    glViewport(std::lround(viewport.min.x), std::lround(viewport.min.y), std::lround(viewport.width()),
+               std::lround(viewport.height()));
     useProgram(space);
     int first = 0;
     for (const Run& run : runs_) {
-        apply(run.state, space, pixels);
+        apply(run.state, space, viewport);
         glDrawArrays(GL_TRIANGLES, first, run.vertexCount);
         first += run.vertexCount;
     }

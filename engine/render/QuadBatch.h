@@ -35,8 +35,8 @@ public:
     /// The corners go round the quad.
     void add(const State& state, const std::array<Vertex, 4>& corners);
     void discard();
-    /// Draws into the bound framebuffer, stretching `space` over its `pixels`.
-    void flush(Vec2 space, Vec2 pixels);
+    /// Draws into the bound framebuffer, stretching `space` over its `viewport`, in pixels from the bottom left.
+    void flush(Vec2 space, const Rect& viewport);
 
 private:
     struct Run {

@@ -32,14 +32,15 @@ std::array<Rect, 4> marginsOf(const Rect& whole, const Rect& inner) {
 }  // namespace
 
 Vec2 Renderer::canvasPoint(Vec2 pixel) const {
-    return {pixel.x * canvas_.x / surface_.x, canvas_.y - pixel.y * canvas_.y / surface_.y};
+    const Vec2 inArea = pixel - area_.min;
+    return {inArea.x * canvas_.x / area_.width(), canvas_.y - inArea.y * canvas_.y / area_.height()};
 }
 
 void Renderer::drawFrame(const Drawing& drawing) {
     runPass(canvas_, drawing);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    batch_.flush(canvas_, surface_);
+    batch_.flush(canvas_, Rect::at({area_.min.x, surface_.y - area_.max.y}, area_.size()));
     GlTexture::deleteLetGo(kDeletingPerFrame);
 }
 
@@ -47,7 +48,7 @@ void Renderer::drawInto(RenderTarget& target, const Drawing& drawing) {
     target_ = &target;
     runPass(target.size(), drawing);
     target_ = nullptr;
-    target.whileBound([&] { batch_.flush(target.size(), target.size()); });
+    target.whileBound([&] { batch_.flush(target.size(), {{}, target.size()}); });
 }
 
 void Renderer::runPass(Vec2 space, const Drawing& drawing) {
@@ -102,7 +103,7 @@ Paint Renderer::cheapestEquivalent(Paint paint, const Residence& home, const Tra
     if (isSolid(home, paint)) paint.blend = kOverwrite;
     const auto isWhole = [](float value) { return std::abs(value - std::round(value)) < 0.002f; };
     const auto isUnit = [](float step) { return std::abs(std::abs(step) - 1) < 1e-5f; };
-    if ((target_ || surface_ == canvas_) && isUpright(pixelToTarget) && isUnit(pixelToTarget.xAxis.x) &&
+    if ((target_ || area_.size() == canvas_) && isUpright(pixelToTarget) && isUnit(pixelToTarget.xAxis.x) &&
         isUnit(pixelToTarget.yAxis.y) && isWhole(pixelToTarget.origin.x) && isWhole(pixelToTarget.origin.y)) {
         paint.sampling = Sampling::Nearest;
     }

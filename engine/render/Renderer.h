@@ -17,7 +17,13 @@ public:
     /// The canvas is stretched over the surface on each axis.
     Vec2 canvasSize() const { return canvas_; }
     void setCanvasSize(Vec2 size) { canvas_ = size; }
-    void setSurfaceSize(Vec2 pixels) { surface_ = pixels; }
+    void setSurfaceSize(Vec2 pixels) { setSurface(pixels, {{}, pixels}); }
+    /// Or over `area` of it, in pixels from the top left, for a host that keeps the canvas's shape. The rest of the
+    /// surface is cleared to black. Render targets are not affected.
+    void setSurface(Vec2 pixels, const Rect& area) {
+        surface_ = pixels;
+        area_ = area;
+    }
     /// From a pixel of the surface, counted from the top left, to the canvas.
     Vec2 canvasPoint(Vec2 pixel) const;
 
@@ -44,6 +50,7 @@ private:
 
     Vec2 canvas_{1, 1};
     Vec2 surface_{1, 1};
+    Rect area_{{}, {1, 1}};
     PicturePages pages_;
     QuadBatch batch_;
     std::vector<std::weak_ptr<RenderTarget>> targets_;

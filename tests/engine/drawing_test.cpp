@@ -97,6 +97,27 @@ TEST_F(Drawing, ARenderTextureIgnoresAncestorsAndSavesUpright) {
     EXPECT_FALSE(canvas.save("no such folder/picture.png", RenderTexture::Alpha::Drop));
 }
 
+TEST_F(Drawing, ACanvasKeptInShapeIsDrawnAndClippedInItsAreaWhileRenderTexturesStayWhole) {
+    // The bottom right quarter of the surface, which shows the canvas at half size.
+    renderer().setSurface(canvasSize(), {canvasSize() / 2, canvasSize()});
+    const auto onSurface = [](int x, int y) { return Vec2(512 + x / 2, 384 + (767 - y) / 2); };
+    stage.root->add(ScrollView::create({60, 80}))->container()->add(flagAt({50, 50}));
+    RenderTexture canvas({200, 100});
+    canvas.paint([](Painter& painter) { painter.draw(flagAt({50, 50}).get()); });
+
+    const Image screen = stage.screenshot();
+    const auto at = [&screen](Vec2 pixel) { return screen.at(pixel.x, pixel.y); };
+    EXPECT_EQ(at(onSurface(56, 70)), kRed);
+    EXPECT_EQ(at(onSurface(56, 30)), kBlue);
+    EXPECT_EQ(at(onSurface(64, 70)), kBlack) << "clipped";
+    EXPECT_EQ(at({300, 200}), kBlack) << "outside the area";
+    EXPECT_THAT(renderer().canvasPoint(onSurface(56, 70)), IsNear(Vec2(56, 70), 2));
+    const Image picture = canvas.image();
+    EXPECT_EQ(picture.at(50, 10), kRed);
+    EXPECT_EQ(picture.at(50, 90), kBlue);
+    EXPECT_EQ(picture.at(150, 50).alpha, 0);
+}
+
 TEST_F(Drawing, AMaskErasesOnlyAlphaAndOverwritingIncludesClearPixels) {
     const auto mask = MaskNode::createMaskForObject(flagAt({50, 50}), flagAt({50, 50}, kWhite, kTransparent));
     mask->mask();
