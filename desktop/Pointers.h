@@ -5,17 +5,18 @@
 #include <map>
 #include <vector>
 
+#include "desktop/Window.h"
 #include "engine/input/Input.h"
 
 namespace desktop {
 
-/// Turns the mouse and the fingers on a touch screen into the game's touches.
+/// Turns the mouse and the fingers on a touch screen into the game's touches, where the window shows the canvas.
 /// Some rubbing rules count move events, so moves are gathered and delivered once a frame.
 class Pointers {
 public:
     explicit Pointers(engine::Input& input) : input_(input) {}
 
-    void handle(const SDL_Event& event, engine::Vec2 windowSize, bool severalFingers);
+    void handle(const SDL_Event& event, const Window& window, bool severalFingers);
     void deliverMoves();
     void cancelAll();
 
@@ -23,9 +24,10 @@ private:
     /// A touch device and one of its fingers.
     using Pointer = std::pair<SDL_TouchID, SDL_FingerID>;
 
-    void press(Pointer pointer, engine::Vec2 point, bool severalFingers);
-    void move(Pointer pointer, engine::Vec2 point);
-    void release(Pointer pointer, engine::Vec2 point);
+    // These take pixels of the window, from its top left.
+    void press(Pointer pointer, engine::Vec2 pixel, bool severalFingers);
+    void move(Pointer pointer, engine::Vec2 pixel);
+    void release(Pointer pointer, engine::Vec2 pixel);
 
     engine::Input& input_;
     std::map<Pointer, int> fingers_;

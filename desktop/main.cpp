@@ -74,7 +74,8 @@ private:
     void runFrame(double seconds) {
         pointers_.deliverMoves();
         engine_.update(seconds);
-        engine::renderer().setSurfaceSize(window_.sizeInPixels());
+        const engine::Vec2 pixels = window_.sizeInPixels();
+        engine::renderer().setSurface(pixels, letterbox(engine::canvasSize(), pixels));
         engine_.draw();
         window_.present();
         engine_.loadAhead();
@@ -88,7 +89,7 @@ private:
         } else if (event.type == SDL_WINDOWEVENT) {
             setMinimised(SDL_GetWindowFlags(SDL_GetWindowFromID(event.window.windowID)) & SDL_WINDOW_MINIMIZED);
         } else {
-            pointers_.handle(event, window_.size(), host_.allowsSeveralFingers());
+            pointers_.handle(event, window_, host_.allowsSeveralFingers());
         }
     }
 
