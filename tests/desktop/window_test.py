@@ -76,7 +76,9 @@ class Recording:
         return within[0] + offset / self.RATE, audioop.rms(left, 2) / audioop.rms(there, 2)
 
 
-class Desktop(unittest.TestCase):
+class VirtualDesktop(unittest.TestCase):
+    """A home of its own, and the means to start a display and a game on it."""
+
     def setUp(self):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.env = {"PATH": os.environ["PATH"], "HOME": str(self.home), "XDG_RUNTIME_DIR": str(self.home)}
@@ -86,15 +88,24 @@ class Desktop(unittest.TestCase):
         self.addCleanup(process.terminate)
         return process
 
+    def start_display(self, size="1024x768", *options):
+        display = self.start("Xvfb", "-displayfd", "1", "-screen", "0", f"{size}x24", *options,
+                             stdout=subprocess.PIPE)
+        self.env["DISPLAY"] = ":" + display.stdout.readline().strip()
+
+    def find_window(self):
+        return wait_for(lambda: self.xdotool("search", "--onlyvisible", "--name", "Larkmeadow")).split()[0]
+
     def xdotool(self, *words):
         return subprocess.run(["xdotool", *map(str, words)], env=self.env, capture_output=True, text=True,
                               check=False).stdout
 
+
+class Desktop(VirtualDesktop):
     def test_the_title_shares_a_picture_and_escape_closes_it(self):
-        display = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", stdout=subprocess.PIPE)
-        self.env["DISPLAY"] = ":" + display.stdout.readline().strip()
+        self.start_display()
         game = self.start(GAME, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        window = wait_for(lambda: self.xdotool("search", "--onlyvisible", "--name", "Larkmeadow")).split()[0]
+        window = self.find_window()
 
         def click_play_then_share():
             for x, y in (538, 565), (44, 309):
@@ -117,10 +128,9 @@ class Desktop(unittest.TestCase):
                                 check=True).stdout
         mix = self.home / "mix.raw"
         self.env |= {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(mix)}
-        display = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", stdout=subprocess.PIPE)
-        self.env["DISPLAY"] = ":" + display.stdout.readline().strip()
+        self.start_display()
         game = self.start(GAME, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        window = wait_for(lambda: self.xdotool("search", "--onlyvisible", "--name", "Larkmeadow")).split()[0]
+        window = self.find_window()
         commands = self.home / "mouse.xdo"
         commands.write_text(mouse_script(script, window))
         self.xdotool(commands)
