@@ -5,6 +5,7 @@
 #include "Classes/app/demoClass.h"
 #include "Classes/shell/SettingPanel.h"
 #include "shell/ShellTest.h"
+#include "support/Pictures.h"
 
 namespace test {
 namespace {
@@ -69,8 +70,8 @@ TEST(Settings, TheUnseenMenuItemUnderTheGearIsNeverHit) {
 
 TEST(Settings, ShareCapturesTheTitleAsSeenWithoutItsButtons) {
     LiveTitle game;
-    std::vector<Rect> buttons{game.see("mainscreen_play.png")->box};
-    for (const Sight& item : game.sights("Setting_*")) buttons.push_back(item.box);
+    std::vector<Sight> buttons = game.inView("Setting_*");
+    buttons.push_back(*game.see("mainscreen_play.png"));
     const Vec2 share = game.see("Setting_share.png")->centre();
     game.down(share);
     game.wait(kFrameSeconds);
@@ -86,11 +87,16 @@ TEST(Settings, ShareCapturesTheTitleAsSeenWithoutItsButtons) {
     const Colour behindPlayButton = capture.at(680, 620);
     EXPECT_GT(behindPlayButton.blue, behindPlayButton.red + 60) << "water";
     EXPECT_GT(behindPlayButton.blue, behindPlayButton.green) << "water";
+    for (const Sight& button : buttons) {
+        EXPECT_NE(pixelOf(capture, button.centre()), pixelOf(screen, button.centre())) << button.name;
+    }
     int differing = 0;
     for (int y = 0; y < capture.height; ++y) {
         for (int x = 0; x < capture.width; ++x) {
             const Vec2 point{x + 0.5f, capture.height - y - 0.5f};
-            if (std::ranges::any_of(buttons, [point](const Rect& box) { return box.contains(point); })) continue;
+            if (std::ranges::any_of(buttons, [point](const Sight& button) { return button.box.contains(point); })) {
+                continue;
+            }
             const Colour seen = screen.at(x, y), saved = capture.at(x, y);
             const int apart =
                 std::abs(seen.red - saved.red) + std::abs(seen.green - saved.green) + std::abs(seen.blue - saved.blue);
