@@ -28,8 +28,11 @@ bool writeFile(const std::string& path, std::string_view bytes) {
     return false;
 }
 
-Files::Files(const std::string& assetFolder, const std::string& dataFolder)
-    : assetFolder_(fs::absolute(assetFolder + "/")), dataFolder_(fs::absolute(dataFolder + "/")) {
+Files::Files(AssetFolder assets, const std::string& dataFolder)
+    : assets_(std::move(assets)),
+      assetFolder_(fs::absolute(assets_.path() + "/")),
+      dataFolder_(fs::absolute(dataFolder + "/")) {
+    for (const AssetFolder::Fault& fault : assets_.faults()) reportFault(fault.name, fault.line);
     // Without a data folder the game still plays: it just keeps nothing.
     std::error_code ignored;
     fs::create_directories(dataFolder_, ignored);
@@ -37,6 +40,10 @@ Files::Files(const std::string& assetFolder, const std::string& dataFolder)
 
 std::string Files::assetPath(const std::string& name) const {
     return name.starts_with('/') ? name : assetFolder_ + name;
+}
+
+void Files::reportFault(const std::string& name, const std::string& line) const {
+    if (reported_.insert(name).second) logError("{}", line);
 }
 
 }  // namespace engine
