@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace engine {
 
@@ -44,6 +45,16 @@ std::string Files::assetPath(const std::string& name) const {
 
 void Files::reportFault(const std::string& name, const std::string& line) const {
     if (reported_.insert(name).second) logError("{}", line);
+}
+
+bool Files::writeData(const std::string& name, std::string_view bytes) const {
+    if (writeFile(writablePath(name), bytes)) return true;
+    // A folder that is full or read-only fails every write; once is enough to say so.
+    if (!std::exchange(writeHasFailed_, true)) {
+        logDebug("Cannot write {}: what the game keeps may last only until it ends, and no later failure is logged",
+                 writablePath(name));
+    }
+    return false;
 }
 
 }  // namespace engine

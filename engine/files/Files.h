@@ -14,8 +14,8 @@ std::optional<std::string> readFile(const std::string& path);
 /// Writes under a temporary name and renames, so that the file is always whole: the old one or the new.
 bool writeFile(const std::string& path, std::string_view bytes);
 
-/// The read-only asset folder and the writable data folder. Each damaged file is logged once a run, however often it
-/// is asked for.
+/// The read-only asset folder and the writable data folder. Each fault is logged once a run, however often the file
+/// is asked for: a damaged file, and a data folder that cannot be written, would otherwise fill the log.
 class Files {
 public:
     /// Logs each of the asset folder's faults.
@@ -42,11 +42,15 @@ public:
     /// Logs `line` unless a line has already been logged about the file `name`.
     void reportFault(const std::string& name, const std::string& line) const;
 
+    /// Writes a file of the data folder, and logs the first write of the run that fails.
+    bool writeData(const std::string& name, std::string_view bytes) const;
+
 private:
     AssetFolder assets_;
     std::string assetFolder_;
     std::string dataFolder_;
     mutable std::set<std::string, std::less<>> reported_;
+    mutable bool writeHasFailed_ = false;
 };
 
 }  // namespace engine

@@ -30,15 +30,23 @@ TEST(Settings, ComeBackInTheNextRunAndADamagedFileGivesTheDefaults) {
     }
 }
 
-TEST(Settings, AWriteThatFailsLeavesTheOldFileWhole) {
+TEST(Settings, AWriteThatFailsLeavesTheOldFileWholeAndOnlyTheFirstIsLogged) {
     TemporaryFolder folder;
     const Files files(AssetFolder("assets"), folder.path());
     Settings settings(files);
     settings.setInt("count", 1);
+    std::vector<std::string> log;
+    setLogSink([&log](Severity, const std::string& line) { log.push_back(line); });
     std::filesystem::create_symlink("/dev/full", files.writablePath("settings.txt.new"));
     settings.setInt("count", 2);
-    EXPECT_EQ(settings.getInt("count"), 2);
+    // A folder in the temporary file's place fails every write, even for root.
+    std::filesystem::create_directories(files.writablePath("settings.txt.new/in the way"));
+    settings.setInt("count", 3);
+    settings.setInt("count", 4);
+    setLogSink({});
+    EXPECT_EQ(settings.getInt("count"), 4);
     EXPECT_EQ(Settings(files).getInt("count"), 1);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("Cannot write " + files.writablePath("settings.txt"))));
 }
 
 TEST(AssetFolder, IsTurnedAwayWithoutAListThatCanBeReadOrWithoutMostOfTheFilesOnIt) {
