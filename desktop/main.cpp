@@ -20,16 +20,21 @@ using Seconds = std::chrono::duration<double>;
 constexpr const char* kHelp = R"(usage: larkmeadow [--fullscreen] [--assets DIR] [--data DIR]
 
   --fullscreen  fill the screen
-  --assets DIR  the asset folder (default: "assets" beside the program)
+  --assets DIR  the built asset folder (default: "assets" beside the program)
   --data DIR    where settings and captures are kept (default: ~/.local/share/larkmeadow)
 
 Play with the mouse or a touch screen. Esc goes back, and closes the game from the splash or the title.
 )";
 
+/// Where ./play builds the assets: beside the program.
+fs::path builtAssetFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
 struct Options {
     bool help = false;
     bool fullScreen = false;
-    fs::path assetFolder = fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    fs::path assetFolder = builtAssetFolder();
     fs::path dataFolder = userDataFolder();
 };
 
@@ -50,11 +55,21 @@ Options parseOptions(int argc, char** argv) {
     return options;
 }
 
+/// Turns a folder that is no built asset folder away, before a window opens.
+engine::AssetFolder checkedAssetFolder(const fs::path& folder) {
+    const fs::path built = builtAssetFolder();
+    const std::string advice =
+        fs::weakly_canonical(folder) == fs::weakly_canonical(built)
+            ? "run ./play, which builds it"
+            : fmt::format("give --assets {}, which ./play builds, or leave it out", built.string());
+    return engine::AssetFolder::check(folder, advice);
+}
+
 class DesktopGame {
 public:
-    explicit DesktopGame(const Options& options)
+    DesktopGame(const Options& options, engine::AssetFolder assets)
         : window_(options.fullScreen),
-          engine_({options.assetFolder, options.dataFolder, std::mt19937(std::random_device()()),
+          engine_({std::move(assets), options.dataFolder, std::mt19937(std::random_device()()),
                    engine::openMixerOutput(),
                    [this](const std::string& title, const std::string& text) { window_.showMessage(title, text); }}) {}
 
@@ -117,11 +132,7 @@ int main(int argc, char** argv) {
             fmt::print("{}", desktop::kHelp);
             return 0;
         }
-        if (!std::filesystem::is_directory(options.assetFolder)) {
-            throw std::runtime_error(fmt::format("There is no asset folder {}: run ./play, or name one with --assets.",
-                                                 options.assetFolder.string()));
-        }
-        desktop::DesktopGame(options).run();
+        desktop::DesktopGame(options, desktop::checkedAssetFolder(options.assetFolder)).run();
         return 0;
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -21,7 +21,8 @@ namespace engine {
 
 /// What a host hands the engine. With the frame times and the inputs, it decides a run completely.
 struct Platform {
-    std::string assetFolder;
+    /// Checked by the host before it makes anything else, so that a wrong folder is turned away at once.
+    AssetFolder assetFolder;
     std::string dataFolder;
     std::function<std::uint32_t()> random;
     std::unique_ptr<AudioOutput> audioOutput;

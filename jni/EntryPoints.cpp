@@ -1,5 +1,6 @@
 // What the library exports to its Java host. The host calls all of it on the GL thread; docs/java-host.md has the rest.
 #include <chrono>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -18,7 +19,8 @@ using Clock = std::chrono::steady_clock;
 
 struct Library {
     JavaVM* vm = nullptr;
-    std::string assetFolder = "assets";
+    /// None until the host has given a built asset folder. Without one the game does not start.
+    std::optional<engine::AssetFolder> assetFolder;
     std::string dataFolder = ".";
     std::unique_ptr<jni::JavaHost> host;
     /// Null until the first surface exists. Whatever comes before that has nothing to act on.
@@ -35,8 +37,9 @@ void showMessageBox(const std::string& title, const std::string& text) {
 }
 
 void launch(engine::Vec2 surface) {
+    if (!library.assetFolder) return;
     library.host = std::make_unique<jni::JavaHost>(library.vm);
-    library.engine = std::make_unique<engine::Engine>(engine::Platform{library.assetFolder, library.dataFolder,
+    library.engine = std::make_unique<engine::Engine>(engine::Platform{*library.assetFolder, library.dataFolder,
                                                                        std::mt19937(std::random_device()()),
                                                                        engine::openMixerOutput(), showMessageBox});
     engine::renderer().setSurfaceSize(surface);
@@ -55,7 +58,12 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 }
 
 RENDERER_METHOD(setFolders)(JNIEnv* env, jobject, jstring assetFolder, jstring dataFolder) {
-    library.assetFolder = jni::textOf(env, assetFolder);
+    try {
+        library.assetFolder = engine::AssetFolder::check(jni::textOf(env, assetFolder),
+                                                         "setFolders needs the folder that the asset build makes");
+    } catch (const engine::UnusableAssetFolder& error) {
+        engine::logError("{}", error.what());
+    }
     library.dataFolder = jni::textOf(env, dataFolder);
 }
 

@@ -34,7 +34,7 @@ void Audio::playMusic(const std::string& file) {
 }
 
 void Audio::reportUnplayable(const std::string& file) {
-    if (unplayable_.insert(file).second) logError("Cannot play \"{}\": missing or damaged", file);
+    files_.reportFault(file, fmt::format("Cannot play \"{}\": missing or damaged", file));
 }
 
 }  // namespace engine

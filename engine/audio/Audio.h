@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "engine/audio/AudioOutput.h"
@@ -45,7 +44,6 @@ private:
     EffectId lastId_ = 0;
     /// Whether each effect has been paused by its id.
     std::map<EffectId, bool> started_;
-    std::set<std::string> unplayable_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace engine {
 
@@ -28,8 +29,11 @@ bool writeFile(const std::string& path, std::string_view bytes) {
     return false;
 }
 
-Files::Files(const std::string& assetFolder, const std::string& dataFolder)
-    : assetFolder_(fs::absolute(assetFolder + "/")), dataFolder_(fs::absolute(dataFolder + "/")) {
+Files::Files(AssetFolder assets, const std::string& dataFolder)
+    : assets_(std::move(assets)),
+      assetFolder_(fs::absolute(assets_.path() + "/")),
+      dataFolder_(fs::absolute(dataFolder + "/")) {
+    for (const AssetFolder::Fault& fault : assets_.faults()) reportFault(fault.name, fault.line);
     // Without a data folder the game still plays: it just keeps nothing.
     std::error_code ignored;
     fs::create_directories(dataFolder_, ignored);
@@ -37,6 +41,20 @@ Files::Files(const std::string& assetFolder, const std::string& dataFolder)
 
 std::string Files::assetPath(const std::string& name) const {
     return name.starts_with('/') ? name : assetFolder_ + name;
+}
+
+void Files::reportFault(const std::string& name, const std::string& line) const {
+    if (reported_.insert(name).second) logError("{}", line);
+}
+
+bool Files::writeData(const std::string& name, std::string_view bytes) const {
+    if (writeFile(writablePath(name), bytes)) return true;
+    // A folder that is full or read-only fails every write; once is enough to say so.
+    if (!std::exchange(writeHasFailed_, true)) {
+        logDebug("Cannot write {}: what the game keeps may last only until it ends, and no later failure is logged",
+                 writablePath(name));
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/files/AssetFolder.h"
 
 namespace engine {
 
@@ -12,16 +14,20 @@ std::optional<std::string> readFile(const std::string& path);
 /// Writes under a temporary name and renames, so that the file is always whole: the old one or the new.
 bool writeFile(const std::string& path, std::string_view bytes);
 
-/// The read-only asset folder and the writable data folder.
+/// The read-only asset folder and the writable data folder. Each fault is logged once a run, however often the file
+/// is asked for: a damaged file, and a data folder that cannot be written, would otherwise fill the log.
 class Files {
 public:
-    Files(const std::string& assetFolder, const std::string& dataFolder);
+    /// Logs each of the asset folder's faults.
+    Files(AssetFolder assets, const std::string& dataFolder);
 
     /// Where an asset lies. A full path stands for itself.
     std::string assetPath(const std::string& name) const;
     std::string writablePath(const std::string& name) const { return dataFolder_ + name; }
+    /// What the asset build made of an asset; none for a file that it did not make.
+    const ListedAsset* listed(const std::string& name) const { return assets_.listed(name); }
 
-    /// Hands an asset's bytes to `parse`. If it is missing, or `parse` throws BadFile: one log line, and none.
+    /// Hands an asset's bytes to `parse`. If it is missing, or `parse` throws BadFile: none, and the file's log line.
     template <class Parse>
     auto load(const std::string& name, Parse parse) const -> std::optional<decltype(parse(std::string()))> {
         try {
@@ -29,14 +35,22 @@ public:
             if (!bytes) throw BadFile("no such file");
             return parse(std::move(*bytes));
         } catch (const BadFile& error) {
-            logError("Cannot load \"{}\": {}", name, error.what());
+            reportFault(name, fmt::format("Cannot load \"{}\": {}", name, error.what()));
             return std::nullopt;
         }
     }
+    /// Logs `line` unless a line has already been logged about the file `name`.
+    void reportFault(const std::string& name, const std::string& line) const;
+
+    /// Writes a file of the data folder, and logs the first write of the run that fails.
+    bool writeData(const std::string& name, std::string_view bytes) const;
 
 private:
+    AssetFolder assets_;
     std::string assetFolder_;
     std::string dataFolder_;
+    mutable std::set<std::string, std::less<>> reported_;
+    mutable bool writeHasFailed_ = false;
 };
 
 }  // namespace engine

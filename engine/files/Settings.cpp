@@ -12,11 +12,12 @@ namespace {
 // Quoted keys and values stand between these two, which show that the file is ours and is whole.
 constexpr std::string_view kFirstLine = "[settings]\n";
 constexpr std::string_view kLastLine = "[end]\n";
+constexpr const char* kFileName = "settings.txt";
 
 }  // namespace
 
 Settings::Settings(const Files& files)
-    : path_(files.writablePath("settings.txt")), values_(parse(readFile(path_).value_or(""))) {}
+    : files_(files), values_(parse(readFile(files.writablePath(kFileName)).value_or(""))) {}
 
 Settings::Values Settings::parse(std::string_view file) {
     if (!file.starts_with(kFirstLine) || !file.ends_with(kLastLine)) return {};
@@ -74,7 +75,7 @@ void Settings::flush() const {
     file << kFirstLine;
     for (const auto& [key, value] : values_) file << std::quoted(key) << ' ' << std::quoted(value) << '\n';
     file << kLastLine;
-    if (!writeFile(path_, file.str())) logDebug("Cannot write {}: settings last until the game ends", path_);
+    files_.writeData(kFileName, file.str());
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ public:
 private:
     void flush() const;
 
-    std::string path_;
+    const Files& files_;
     Values values_;
 };
 

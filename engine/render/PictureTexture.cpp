@@ -4,6 +4,7 @@
 
 #include "engine/Services.h"
 #include "engine/base/Log.h"
+#include "engine/files/Files.h"
 #include "engine/render/BackgroundDeveloper.h"
 #include "engine/render/Renderer.h"
 
@@ -28,7 +29,9 @@ void PictureTexture::prepare() {
         residence_ = developing_ ? renderer().pages().place(std::exchange(developing_, nullptr)->take())
                                  : renderer().pages().store(paint_);
     } catch (const BadFile& error) {
-        logError("Cannot load \"{}\": {}", name(), error.what());
+        files().reportFault(name(), fmt::format("Cannot load \"{}\": {}", name(), error.what()));
+        // Pixels are made again after a lost context: these would fail again, and say so again.
+        paint_ = paintNothing;
     }
 }
 

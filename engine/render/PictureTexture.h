@@ -17,6 +17,9 @@ public:
     PictureTexture(std::string name, Vec2 size, std::function<void(Image&)> paint)
         : Texture(std::move(name), size), paint_(std::move(paint)) {}
 
+    /// For a picture that cannot be painted: it keeps its size, and shows nothing.
+    static void paintNothing(Image& image) { image.reset(0, 0); }
+
     const Residence& residence() override;
     /// Puts the pixels on the GPU ahead of their first use.
     void prepare();

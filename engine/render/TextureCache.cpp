@@ -26,7 +26,11 @@ std::shared_ptr<PictureTexture> load(const std::string& file) {
         return std::make_shared<PictureTexture>(file, size,
                                                 [png = std::move(png)](Image& image) { image.loadPng(png); });
     });
-    return texture ? *texture : std::make_shared<PictureTexture>(file, Vec2{}, [](Image& image) { image.reset(0, 0); });
+    if (texture) return *texture;
+    // A picture's size is its hit box, and places its children: one that the build made keeps the size it was made
+    // with, so that a damaged picture leaves a gap in the scene and nothing worse.
+    const ListedAsset* built = files().listed(file);
+    return std::make_shared<PictureTexture>(file, built ? built->pixels : Vec2{}, PictureTexture::paintNothing);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ class PictureTexture;
 /// a scene is built quickly and its loading hides behind the transition.
 class TextureCache {
 public:
-    /// A missing or damaged picture is logged once, and gives a texture with no size.
+    /// A missing or damaged picture is logged once, and gives a texture that shows nothing, at the size that the asset
+    /// list gives it (none for a file that is not on the list).
     TexturePtr get(const std::string& file);
     /// Once a frame: frees large pictures that are out of use if memory is tight, has pictures that have been asked for
     /// and not drawn yet decoded in the background, and spends a little time putting decoded ones on the GPU.

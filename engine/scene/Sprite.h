@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// A picture, anchored at its centre. A missing picture gives an empty sprite.
+/// A picture, anchored at its centre. A missing or damaged picture gives a sprite that shows nothing, at the size that
+/// the asset list gives it.
 class Sprite : public Node {
 public:
     explicit Sprite(TexturePtr texture = nullptr);

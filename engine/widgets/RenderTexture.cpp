@@ -37,9 +37,7 @@ bool RenderTexture::save(const std::string& name, Alpha alpha) const {
     const std::string path = files().writablePath(name);
     // Whoever loads the file next must get this picture, not one that had its name before.
     textures().drop(path);
-    if (writeFile(path, image(alpha).toPng())) return true;
-    logDebug("Cannot write {}", path);
-    return false;
+    return files().writeData(name, image(alpha).toPng());
 }
 
 }  // namespace engine

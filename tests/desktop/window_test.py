@@ -158,7 +158,7 @@ class Desktop(VirtualDesktop):
         self.assertGreater(unexplained, 0.95)
 
     def test_what_it_cannot_do_without_is_said_in_one_sentence(self):
-        for options, advice in ([], "from a desktop"), (["--assets", "/nowhere"], "run ./play"), (["--fast"], "--help"):
+        for options, advice in ([], "from a desktop"), (["--assets", "/nowhere"], "which ./play builds"), (["--fast"], "--help"):
             with self.subTest(options):
                 run = subprocess.run([GAME, *options], env=self.env, capture_output=True, text=True, timeout=60,
                                      check=False)

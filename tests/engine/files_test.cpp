@@ -1,9 +1,12 @@
 #include <filesystem>
 
+#include "Classes/app/TextLookup.h"
 #include "Classes/toolkit/Staging.h"
 #include "engine/audio/Audio.h"
 #include "engine/files/Files.h"
 #include "engine/files/Settings.h"
+#include "engine/render/TextureCache.h"
+#include "support/AssetCopy.h"
 #include "support/GameTest.h"
 #include "tools/harness/TemporaryFolder.h"
 
@@ -12,7 +15,7 @@ namespace {
 
 TEST(Settings, ComeBackInTheNextRunAndADamagedFileGivesTheDefaults) {
     TemporaryFolder folder;
-    const Files files("assets", folder.path());
+    const Files files(AssetFolder("assets"), folder.path());
     {
         Settings first(files);
         first.setText("a \"key\"\n", "two\nlines \\");
@@ -27,19 +30,54 @@ TEST(Settings, ComeBackInTheNextRunAndADamagedFileGivesTheDefaults) {
     }
 }
 
-TEST(Settings, AWriteThatFailsLeavesTheOldFileWhole) {
+TEST(Settings, AWriteThatFailsLeavesTheOldFileWholeAndOnlyTheFirstIsLogged) {
     TemporaryFolder folder;
-    const Files files("assets", folder.path());
+    const Files files(AssetFolder("assets"), folder.path());
     Settings settings(files);
     settings.setInt("count", 1);
+    std::vector<std::string> log;
+    setLogSink([&log](Severity, const std::string& line) { log.push_back(line); });
     std::filesystem::create_symlink("/dev/full", files.writablePath("settings.txt.new"));
     settings.setInt("count", 2);
-    EXPECT_EQ(settings.getInt("count"), 2);
+    // A folder in the temporary file's place fails every write, even for root.
+    std::filesystem::create_directories(files.writablePath("settings.txt.new/in the way"));
+    settings.setInt("count", 3);
+    settings.setInt("count", 4);
+    setLogSink({});
+    EXPECT_EQ(settings.getInt("count"), 4);
     EXPECT_EQ(Settings(files).getInt("count"), 1);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("Cannot write " + files.writablePath("settings.txt"))));
 }
 
-TEST(BadAssets, EachGivesOneLineThatNamesItAndTheGameGoesOn) {
-    namespace fs = std::filesystem;
+TEST(AssetFolder, IsTurnedAwayWithoutAListThatCanBeReadOrWithoutMostOfTheFilesOnIt) {
+    TemporaryFolder folder;
+    const auto put = [&](const std::string& name, const std::string& bytes) {
+        writeFile(folder.path() + "/" + name, bytes);
+    };
+    const auto check = [&] { return AssetFolder::check(folder.path(), "give another"); };
+    EXPECT_THAT(check, ThrowsMessage<UnusableAssetFolder>(EndsWith("(it holds no asset-list.txt): give another.")));
+    for (const char* damaged : {"a.png\n", "a.png\tbig\n", "a.png\t3\t20\n", "\t3\n"}) {
+        put("asset-list.txt", damaged);
+        EXPECT_THAT(check, ThrowsMessage<UnusableAssetFolder>(HasSubstr("asset-list.txt is damaged"))) << damaged;
+    }
+
+    put("asset-list.txt", "# name, bytes, pixels\n\na.png\t3\t20\t10\nb.txt\t2\nc.txt\t1\nd.txt\t1\n");
+    put("a.png", "abc");
+    put("b.txt", "b");
+    const AssetFolder half = check();
+    EXPECT_EQ(half.listed("a.png")->pixels, Vec2(20, 10));
+    EXPECT_EQ(half.listed("b.txt")->pixels, Vec2());
+    EXPECT_EQ(half.listed("e.txt"), nullptr);
+    std::vector<std::string> faults;
+    for (const AssetFolder::Fault& fault : half.faults()) faults.push_back(fault.line);
+    EXPECT_THAT(faults, ElementsAre("\"b.txt\" has 1 bytes, not the 2 that were built",
+                                    "\"c.txt\" is missing from the asset folder",
+                                    "\"d.txt\" is missing from the asset folder"));
+    std::filesystem::remove(folder.path() + "/b.txt");
+    EXPECT_THAT(check, ThrowsMessage<UnusableAssetFolder>(HasSubstr("it lacks 3 of the 4 files")));
+}
+
+TEST(BadAssets, EachGivesOneLineARunThatNamesItAndTheGameGoesOn) {
     const std::pair<std::string, std::function<void(Node*)>> uses[] = {
         {"Indication.png",
          [](Node* root) {
@@ -63,24 +101,26 @@ TEST(BadAssets, EachGivesOneLineThatNamesItAndTheGameGoesOn) {
          }},
         {"tap button.mp3", [](Node*) { audio().play("tap button.mp3"); }},
         {"MUSIC.mp3", [](Node*) { audio().playMusic("MUSIC.mp3"); }},
+        {"MultiLanguage.plist", [](Node*) { QelMultiLanguageString("Hospital"); }},
     };
-    TemporaryFolder assets;
-    for (const fs::directory_entry& file : fs::directory_iterator(builtAssetFolder())) {
-        fs::create_symlink(file, assets.path() / file.path().filename());
-    }
-
+    // The first two are found at start, by the asset list; the third only when the file is read.
+    const std::pair<const char*, void (AssetCopy::*)(const std::string&)> damages[] = {
+        {"missing", &AssetCopy::remove}, {"cut short", &AssetCopy::cutShort}, {"overwritten", &AssetCopy::overwrite}};
+    AssetCopy assets;
     for (const auto& [file, use] : uses) {
-        const std::string path = assets.path() + "/" + file;
-        const std::string whole = readFile(path).value();
-        for (const bool missing : {true, false}) {
-            missing ? fs::remove(path) : writeFile(path, whole.substr(0, 40));
+        for (const auto& [damage, makeIt] : damages) {
+            (assets.*makeIt)(file);
             EmptyStage stage({.assetFolder = assets.path()});
-            use(stage.root);
-            stage.wait(0.2);
-            stage.draw();
-            EXPECT_THAT(stage.errors(), ElementsAre(HasSubstr(file))) << (missing ? "missing" : "cut short");
+            // A later scene asks for it again, and a picture is read again once the cache has let it go.
+            for (int visit = 0; visit < 2; ++visit) {
+                use(stage.root);
+                stage.wait(0.2);
+                stage.draw();
+                textures().clear();
+            }
+            EXPECT_THAT(stage.errors(), ElementsAre(HasSubstr(file))) << damage;
         }
-        writeFile(path, whole);
+        assets.restore(file);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/files/AssetFolder.h"
 #include "engine/files/PropertyList.h"
 #include "engine/files/Settings.h"
 #include "engine/particles/ParticleEffect.h"
@@ -36,6 +37,10 @@ void texts(std::string_view input) {
 
 void settings(std::string_view input) {
     Settings::parse(input);
+}
+
+void assets(std::string_view input) {
+    AssetFolder::parseList(input);
 }
 
 }  // namespace readers

@@ -8,6 +8,7 @@ import zipfile
 from pathlib import Path
 
 BUILD = Path(os.environ["LARKMEADOW_BUILD"])
+ASSETS = Path(os.environ["LARKMEADOW_ASSETS"])
 
 EXPECTED = ["call call_multilang 13", "call setTrackerWithTrackingId", "call hideMore",
             "splash drawn: true", "splash restored: true", "squeezed",
@@ -22,7 +23,7 @@ EXPECTED = ["call call_multilang 13", "call setTrackerWithTrackingId", "call hid
 LACKING = ("call setTracker", "call sendScreen", "call showMore")
 
 
-def run_host(*java_options, without=None, lacking=False):
+def run_host(*java_options, without=None, lacking=False, assets=ASSETS):
     """Everything that the host and the JVM's checks print, line by line."""
     with tempfile.TemporaryDirectory() as folder:
         zipfile.ZipFile(BUILD / "test_host.jar").extractall(folder)
@@ -31,7 +32,7 @@ def run_host(*java_options, without=None, lacking=False):
         if lacking:
             zipfile.ZipFile(BUILD / "test_host_lacking.jar").extractall(folder)
         run = subprocess.run(["java", "-Xcheck:jni", f"-Djava.library.path={BUILD}", "-cp", folder, *java_options,
-                              "TestHost", os.environ["LARKMEADOW_ASSETS"], folder],
+                              "TestHost", assets, folder],
                              env={**os.environ, "SDL_AUDIODRIVER": "dummy"},
                              capture_output=True, text=True, check=False)
     assert run.returncode == 0, run.stdout + run.stderr
@@ -45,6 +46,16 @@ class JavaHost(unittest.TestCase):
     def test_a_host_that_throws_or_lacks_a_class_or_method_changes_nothing_else(self):
         lines = run_host("-Dhost.throws=true", without="com/tovrane/dunwhistle/bridge/Analytics.class", lacking=True)
         self.assertEqual(lines, [line for line in EXPECTED if not line.startswith(LACKING)])
+
+    def test_a_damaged_play_button_is_logged_and_still_answers_where_it_stands(self):
+        with tempfile.TemporaryDirectory() as assets:
+            for file in ASSETS.iterdir():
+                Path(assets, file.name).symlink_to(file)
+            button = Path(assets, "play_portrait.png")
+            button.unlink()
+            button.write_bytes(b"x" * (ASSETS / button.name).stat().st_size)
+            lines = run_host(assets=assets)
+        self.assertEqual(lines, [*EXPECTED, 'Cannot load "play_portrait.png": not a PNG picture'])
 
 
 if __name__ == "__main__":

@@ -19,8 +19,8 @@ std::string fixture(const std::string& kind, std::initializer_list<int> numbers,
 struct Physics : Test {
     Physics() { addWall(*world, {{0, 0}, {1024, kFloorTop}}); }
 
-    Shapes load(const std::string& fixtures) {
-        const std::string path = files().writablePath("shapes.plist");
+    Shapes load(const std::string& fixtures, const std::string& file = "shapes.plist") {
+        const std::string path = files().writablePath(file);
         writeFile(path, "<plist><array>" + fixtures + "</array></plist>");
         return loadShapes(path);
     }
@@ -72,10 +72,12 @@ TEST_F(Physics, ADamagedShapeFileIsOneLogLineAndNoShapes) {
                                    fixture("polygon", {0, 0, 10, 10, 20, 20}),
                                    fixture("polygon", {5, 5, 5, 5, 5, 5}),
                                    fixture("polygon", {0, 0, 10, 0, 10, 10, 0})};
-    for (const std::string& damage : damages) {
+    for (int number = 0; const std::string& damage : damages) {
+        // A damaged file is logged once a run, so each of these has a file of its own.
+        const std::string file = fmt::format("shapes {}.plist", ++number);
         stage.forgetHistory();
-        EXPECT_THAT(load(fixture("circle", {0, 0, 5}) + damage), IsEmpty()) << damage;
-        EXPECT_THAT(stage.errors(), ElementsAre(HasSubstr("shapes.plist"))) << damage;
+        EXPECT_THAT(load(fixture("circle", {0, 0, 5}) + damage, file), IsEmpty()) << damage;
+        EXPECT_THAT(stage.errors(), ElementsAre(HasSubstr(file))) << damage;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "shell/ShellTest.h"
+#include "support/AssetCopy.h"
 
 namespace test {
 namespace {
@@ -28,6 +29,20 @@ TEST(Title, LeadsFromTheSplashToTheLevelScreenAndBack) {
     game.back();
     EXPECT_EQ(game.timesCalled("getInstance"), 1);
     EXPECT_THAT(game.errors(), IsEmpty());
+}
+
+TEST(Title, IsReachedByATapWhereTheSplashsDamagedPlayButtonStands) {
+    const Rect built = HeadlessGame().see("play_portrait.png").value().box;
+    AssetCopy assets;
+    assets.overwrite("play_portrait.png");
+    HeadlessGame game({.assetFolder = assets.path()});
+    const auto button = game.sights("play_portrait.png");
+    ASSERT_THAT(button, SizeIs(1));
+    EXPECT_EQ(button[0].box, built);
+    game.tap(built.centre());
+    game.wait(0.5);
+    EXPECT_EQ(game.scene(), "Main_Screen");
+    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("play_portrait.png")));
 }
 
 TEST(Title, CatsPerformAndThenRest) {

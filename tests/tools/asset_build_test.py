@@ -28,7 +28,20 @@ class AssetBuild(unittest.TestCase):
                    dot='centred("dot.png", (8, 8), fill(circle(0, 0, 3), RED))')
         changed = self.build(dot='centred("spot.png", (8, 8), fill(circle(0, 0, 3), BLUE))')
         self.assertIn("1 made, 3 up to date", changed.stdout)
-        self.assertCountEqual([file.name for file in (self.folder / "out").iterdir()], [*names, "spot.png"])
+        self.assertCountEqual([file.name for file in (self.folder / "out").iterdir()],
+                              [*names, "spot.png", "asset-list.txt"])
+
+    def test_the_list_gives_each_files_size_and_a_file_of_another_size_is_made_again(self):
+        self.build(dot='centred("dot.png", (40, 30), fill(circle(0, 0, 12), RED))',
+                   note="from assetkit.catalogue import register\n"
+                        'register(["a note.txt"], "hi", lambda folder: (folder / "a note.txt").write_text("hi"))')
+        out = self.folder / "out"
+        listed = (out / "asset-list.txt").read_text()
+        self.assertEqual([line for line in listed.splitlines() if not line.startswith("#")],
+                         ["a note.txt\t2", f"dot.png\t{(out / 'dot.png').stat().st_size}\t40\t30"])
+        (out / "dot.png").write_bytes(b"cut short")
+        self.assertIn("1 made, 1 up to date", self.build().stdout)
+        self.assertEqual((out / "asset-list.txt").read_text(), listed)
 
     def test_pictures_are_written_with_no_row_filtered(self):
         self.build(dot='centred("dot.png", (40, 30), fill(circle(0, 0, 12), RED))')
@@ -50,7 +63,8 @@ class AssetBuild(unittest.TestCase):
                   'centred("a.png", (8, 8), fill(circle(0, 0, 3), "url(#nothing)"))': "broken reference",
                   'centred("a.png", (8, 8), \'<use href="other.svg#part"/>\')': "outside the picture",
                   'centred("a.png", (8, 8), "<g>")': "rsvg-convert failed",
-                  'centred("../a.png", (8, 8))': "not a plain file name"}
+                  'centred("../a.png", (8, 8))': "not a plain file name",
+                  'centred("asset-list.txt", (8, 8))': "name of the list of assets"}
         for code, complaint in faults.items():
             with self.subTest(code):
                 run = self.build(dot='centred("dot.png", (8, 8))', faulty=code)

@@ -1,4 +1,5 @@
 #include "Classes/toolkit/Staging.h"
+#include "support/AssetCopy.h"
 #include "support/SearchTest.h"
 
 namespace test {
@@ -199,6 +200,18 @@ TEST(Trip, ThePlayerFindsAndPacksEveryOneOfTheThingsWhereItLies) {
         if (!wished.contains(thing)) missing.push_back(thing);
     }
     EXPECT_THAT(missing, IsEmpty());
+}
+
+TEST(Trip, IsFinishedByItsPlayerWhenTheWishedThingsPictureIsDamaged) {
+    AssetCopy assets;
+    assets.cutShort("trip_obj16.png");
+    HeadlessGame game({.seed = 1, .assetFolder = assets.path()});
+    game.open(SceneId::Trip);
+    Hand hand(game);
+    ASSERT_TRUE(hand.waitUntil([&] { return autoplay::wishedThing(game, "trip_dialogBox.png").has_value(); }, 12));
+    EXPECT_EQ(autoplay::wishedThing(game, "trip_dialogBox.png")->name, "trip_obj16.png");
+    autoplay::finishLevel(hand);
+    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("trip_obj16.png")));
 }
 
 }  // namespace

@@ -1,29 +1,31 @@
-"""Brings the flat asset folder up to date, running the stale jobs side by side."""
+"""Brings the flat asset folder up to date, running the stale jobs side by side, and lists what is in it."""
 
 import json
 import multiprocessing
 import os
+import struct
 import tempfile
 from pathlib import Path
 
-from .catalogue import AssetError
+from .catalogue import AssetError, LIST_NAME
 
 # Jobs hold closures, which cannot be sent to a worker: the workers inherit this list when they fork.
 _stale = []
+
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
 
 def build(jobs, out, workers=None, prune=False):
     """Returns how many jobs ran. With `prune`, files that no job makes any more are removed."""
     out.mkdir(parents=True, exist_ok=True)
     ledger_file = out.with_name(out.name + ".ledger.json")
-    ledger = _read_ledger(ledger_file)
+    ledger = _read_ledger(ledger_file, out)
     if prune:
         for name in ledger.keys() - {name for job in jobs for name in job.names}:
             (out / name).unlink(missing_ok=True)
             del ledger[name]
 
-    _stale[:] = [job for job in jobs
-                 if any(ledger.get(name) != job.fingerprint or not (out / name).exists() for name in job.names)]
+    _stale[:] = [job for job in jobs if not all(_is_current(ledger.get(name), job, out / name) for name in job.names)]
     failures = []
     try:
         with multiprocessing.get_context("fork").Pool(workers) as pool:
@@ -32,19 +34,59 @@ def build(jobs, out, workers=None, prune=False):
                 if failure:
                     failures.append(f'{job.source}: "{job.names[0]}": {failure}')
                 else:
-                    ledger.update(dict.fromkeys(job.names, job.fingerprint))
+                    ledger.update({name: _entry(job.fingerprint, out / name) for name in job.names})
     finally:
         ledger_file.write_text(json.dumps(ledger))
+        _write_list(out, ledger)
     if failures:
         raise AssetError("\n".join(failures))
     return len(_stale)
 
 
-def _read_ledger(path):
+def _read_ledger(path, out):
     try:
-        return json.loads(path.read_text())
+        ledger = json.loads(path.read_text())
     except (OSError, ValueError):
         return {}
+    # A ledger from before sizes were kept holds only fingerprints: the files that it vouches for are measured now.
+    for name, entry in ledger.items():
+        if isinstance(entry, str) and (out / name).is_file():
+            ledger[name] = _entry(entry, out / name)
+    return ledger
+
+
+def _entry(fingerprint, path):
+    """What the ledger keeps of a file that a job has made: its inputs, and its size to tell it from a damaged copy."""
+    entry = {"fingerprint": fingerprint, "bytes": path.stat().st_size}
+    with path.open("rb") as file:
+        header = file.read(24)
+    if header.startswith(PNG_SIGNATURE) and len(header) == 24:
+        entry["pixels"] = list(struct.unpack(">II", header[16:24]))
+    return entry
+
+
+def _is_current(entry, job, path):
+    """A file is made again when its inputs change, and when it is missing or has another size than it was made with."""
+    try:
+        return isinstance(entry, dict) and entry["fingerprint"] == job.fingerprint and \
+            path.stat().st_size == entry["bytes"]
+    except OSError:
+        return False
+
+
+def _write_list(out, ledger):
+    """The game checks the folder by this list, and a picture that it cannot decode keeps the size listed here."""
+    lines = ["# Each file that the asset build made: its name, its size in bytes and, for a picture, its width and",
+             "# height in pixels, separated by tabs."]
+    for name, entry in sorted(ledger.items()):
+        if isinstance(entry, dict):
+            lines.append("\t".join([name, str(entry["bytes"]), *map(str, entry.get("pixels", []))]))
+    text = "\n".join(lines) + "\n"
+    path = out / LIST_NAME
+    if not path.is_file() or path.read_bytes() != text.encode():
+        scratch = path.with_name("." + LIST_NAME)
+        scratch.write_bytes(text.encode())
+        os.replace(scratch, path)
 
 
 def _make(task):

@@ -14,6 +14,10 @@ class AssetError(Exception):
     """A fault in a recipe, worded for the person who wrote it."""
 
 
+# The build lists what it made in this file of the asset folder, which the game reads at start.
+LIST_NAME = "asset-list.txt"
+
+
 @dataclass(frozen=True)
 class Job:
     names: tuple[str, ...]
@@ -31,8 +35,10 @@ def register(names, inputs, make):
     """Adds a job. `make(folder)` writes the files `names` there, and runs again when `inputs` change."""
     source = _calling_recipe()
     for name in names:
-        if not name or "/" in name or name.startswith("."):
+        if not name or any(letter in name for letter in "/\t\n") or name.startswith("."):
             raise AssetError(f'"{name}" is not a plain file name')
+        if name == LIST_NAME:
+            raise AssetError(f'"{name}" is the name of the list of assets')
         if name in _source_of:
             raise AssetError(f'"{name}" is already made by {_source_of[name]}')
         _source_of[name] = source

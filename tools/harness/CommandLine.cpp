@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/Text.h"
+#include "engine/files/AssetFolder.h"
 
 namespace harness {
 namespace {
@@ -48,6 +49,9 @@ int runProgram(int argc, char** argv, const std::string& usage, const std::funct
         return program(line);
     } catch (const BadUsage&) {
         fmt::print(stderr, "usage: {}\n", usage);
+    } catch (const engine::UnusableAssetFolder& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "{}\n", error.what());
     }

@@ -23,7 +23,8 @@ struct CommandLine {
 /// Thrown for arguments that make no sense.
 struct BadUsage {};
 
-/// Runs `program`, turning what it throws into a message and status 2. It takes the options that `usage` names.
+/// Runs `program`, turning what it throws into a message and status 2, or 1 for an asset folder that it cannot use.
+/// It takes the options that `usage` names.
 int runProgram(int argc, char** argv, const std::string& usage, const std::function<int(const CommandLine&)>& program);
 
 }  // namespace harness

@@ -41,6 +41,29 @@ std::string touchCommand(const char* verb, Vec2 point, int finger) {
     return fmt::format("{} {} {}{}", verb, point.x, point.y, finger ? fmt::format(" {}", finger) : "");
 }
 
+engine::AssetFolder checkedAssetFolder(const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::string built = builtAssetFolder();
+    const std::string advice = fs::weakly_canonical(path) == fs::weakly_canonical(built)
+                                   ? "run ./play --build-only, which makes it"
+                                   : fmt::format("give --assets {}, which ./play --build-only makes", built);
+    return engine::AssetFolder::check(path, advice);
+}
+
+/// Puts the log in the journal, from the moment the engine starts until it has gone.
+class LogInJournal {
+public:
+    LogInJournal(Journal& journal, bool printsLog) {
+        engine::setLogSink([&journal, printsLog](engine::Severity severity, const std::string& line) {
+            if (printsLog) fmt::print(stderr, "{}\n", line);
+            if (severity == engine::Severity::Error) journal.record("error", line);
+        });
+    }
+    ~LogInJournal() { engine::setLogSink({}); }
+    LogInJournal(const LogInJournal&) = delete;
+    LogInJournal& operator=(const LogInJournal&) = delete;
+};
+
 }  // namespace
 
 std::string builtAssetFolder() {
@@ -48,20 +71,22 @@ std::string builtAssetFolder() {
 }
 
 struct HeadlessGame::Parts {
-    Parts(const Launch& launch, Journal& journal)
-        : dataFolder(launch.dataFolder.empty() ? scratch.emplace().path() : launch.dataFolder),
+    Parts(const Launch& launch, engine::AssetFolder assets, Journal& journal)
+        : log(journal, launch.printsLog),
+          dataFolder(launch.dataFolder.empty() ? scratch.emplace().path() : launch.dataFolder),
           host(journal),
-          engine(platformFor(launch, journal)) {}
+          engine(platformFor(launch, std::move(assets), journal)) {}
 
-    engine::Platform platformFor(const Launch& launch, Journal& journal) {
+    engine::Platform platformFor(const Launch& launch, engine::AssetFolder assets, Journal& journal) {
         auto output = std::make_unique<RecordingAudio>(journal);
         audio = output.get();
         const auto showMessage = [&journal](const std::string& /*title*/, const std::string& text) {
             journal.record("host", "showMessageBox", text);
         };
-        return {launch.assetFolder, dataFolder, std::mt19937(launch.seed), std::move(output), showMessage};
+        return {std::move(assets), dataFolder, std::mt19937(launch.seed), std::move(output), showMessage};
     }
 
+    LogInJournal log;
     std::optional<TemporaryFolder> scratch;
     std::string dataFolder;
     RecordingHost host;
@@ -70,16 +95,9 @@ struct HeadlessGame::Parts {
 };
 
 HeadlessGame::HeadlessGame(const Launch& launch) {
-    if (!std::filesystem::is_directory(launch.assetFolder)) {
-        throw std::runtime_error(
-            fmt::format("There is no asset folder {}: run ./play --build-only.", launch.assetFolder));
-    }
+    engine::AssetFolder assets = checkedAssetFolder(launch.assetFolder);
     OffscreenSurface::shared();
-    parts_ = std::make_unique<Parts>(launch, journal_);
-    engine::setLogSink([this, printsLog = launch.printsLog](engine::Severity severity, const std::string& line) {
-        if (printsLog) fmt::print(stderr, "{}\n", line);
-        if (severity == engine::Severity::Error) journal_.record("error", line);
-    });
+    parts_ = std::make_unique<Parts>(launch, std::move(assets), journal_);
     engine::renderer().setSurfaceSize(OffscreenSurface::kSize);
     engine::director().setArrivalHook([this](engine::Scene& scene) {
         scene_ = scene.name();
@@ -88,10 +106,7 @@ HeadlessGame::HeadlessGame(const Launch& launch) {
     parts_->engine.run(std::make_unique<game::GameApplication>(parts_->host));
 }
 
-HeadlessGame::~HeadlessGame() {
-    parts_.reset();
-    engine::setLogSink({});
-}
+HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::runFrames(long count) {
     for (long frame = 0; frame < count; ++frame) {

@@ -28,7 +28,8 @@ struct Launch {
 /// is drawn unless asked for. Everything done to it is also written down as a replay script. One exists at a time.
 class HeadlessGame {
 public:
-    /// Throws std::runtime_error if there is no asset folder or no GL.
+    /// Throws engine::UnusableAssetFolder for a folder that is no built asset folder, and std::runtime_error if there
+    /// is no GL. The asset folder's faults are the first errors in the journal.
     explicit HeadlessGame(const Launch& launch = {});
     ~HeadlessGame();
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/files/Files.h"
+#include "tools/harness/HeadlessGame.h"
+#include "tools/harness/TemporaryFolder.h"
+
+namespace test {
+
+/// The built asset folder, its list included, as links in a folder of its own, where files can be damaged.
+class AssetCopy {
+public:
+    AssetCopy() {
+        for (const auto& file : std::filesystem::directory_iterator(harness::builtAssetFolder())) {
+            std::filesystem::create_symlink(file, pathOf(file.path().filename()));
+        }
+    }
+
+    const std::string& path() const { return folder_.path(); }
+
+    /// As an interrupted copy would leave it: shorter than the list says.
+    void cutShort(const std::string& name) {
+        damage(name, [](std::string& bytes) { bytes.resize(40); });
+    }
+    /// Nonsense of the same size, which only reading it shows.
+    void overwrite(const std::string& name) {
+        damage(name, [](std::string& bytes) { std::fill(bytes.begin(), bytes.end(), 'x'); });
+    }
+    void remove(const std::string& name) { std::filesystem::remove(pathOf(name)); }
+    void restore(const std::string& name) {
+        remove(name);
+        std::filesystem::create_symlink(harness::builtAssetFolder() + "/" + name, pathOf(name));
+    }
+
+private:
+    std::string pathOf(const std::string& name) const { return folder_.path() + "/" + name; }
+
+    template <class Change>
+    void damage(const std::string& name, Change change) {
+        std::string bytes = engine::readFile(harness::builtAssetFolder() + "/" + name).value();
+        change(bytes);
+        remove(name);
+        engine::writeFile(pathOf(name), bytes);
+    }
+
+    harness::TemporaryFolder folder_;
+};
+
+}  // namespace test
