@@ -1,10 +1,12 @@
 """Everything that is said. A number beside the words is the time after which the game cuts the line off."""
 
 from assetkit.sounds import lines
-from assetkit.speech import Speaker
+from assetkit.speech import Voice
 
-GUIDE = Speaker(semitones=2, throat=0.465)
-CAT = Speaker(semitones=4, throat=0.455)
+# One voice, whose licence lets its recordings go out with the game. The cats are that voice raised, with its formants
+# kept, so that they sound younger than the guide and just as clear.
+GUIDE = Voice("en_US-ljspeech-medium", pace=2.5, noise_scale=0.667, noise_width=0.8)
+CAT = Voice("en_US-ljspeech-medium", pace=2.5, noise_scale=0.667, noise_width=0.8, semitones=3.5)
 
 # Praise and gentle correction, heard in many levels.
 lines(GUIDE, {
@@ -26,7 +28,7 @@ lines(GUIDE, {
     "GREAT GOING .mp3": "You're doing great!",
     "GREAT JOB .mp3": "Great job!",
     "great job .mp3": "What a great job!",
-    "HMM FANTASTIC .mp3": "Ooh! Fantastic!",
+    "HMM FANTASTIC .mp3": "Oh! Fantastic!",
     "HMM THAT WAS QUICK .mp3": "Wow! That was quick!",
     "HO THAT'S COOL.mp3": "Oh! That's cool!",
     "intelligent .mp3": "You are so smart!",
@@ -115,7 +117,7 @@ lines(GUIDE, {
 # The hospital.
 lines(GUIDE, {
     "TIME TO VISIT THE DOCTOR.mp3": ("Time to visit the doctor!", 2.0),
-    "AW ALOVERA .mp3": ("Aloe vera!", 1.5),
+    "AW ALOVERA .mp3": ("Some aloe vera!", 1.5),
     "NEED TO PUT THE EYE DROPS.mp3": ("We need to put in some eye drops.", 4.5),
     "AWW EYE DROPS .mp3": "Here come the eye drops!",
     "AW TIME FOR INJECTION.mp3": ("Time for a little injection.", 2.5),
@@ -143,7 +145,7 @@ lines(CAT, {
     "DRESS ME UP FOR A BRUNCH POOL PARTY.mp3": "Please dress me up for the pool party!",
     "HMM THIS GLERES ARE AWESOME .mp3": "These glasses are awesome!",
     "AHA THE FOOT WARE IS SUPERB.mp3": "Wow! These shoes are great!",
-    "HMM LOVED IT .mp3": "Ooh! I love it!",
+    "HMM LOVED IT .mp3": "Oh! I love it!",
     "I LOVED IT .mp3": "I love it!",
 })
 
@@ -229,7 +231,7 @@ lines(CAT, {
     "AHA MY TOWEL.mp3": "There is my towel!",
     "AW IT'S SO HOT NEED A CAP.mp3": "It's so hot! I need a cap.",
     "THAT'S A NICE CAP.mp3": "That's a nice cap!",
-    "AW SUN'S CREAM .mp3": "Ooh! Sun cream!",
+    "AW SUN'S CREAM .mp3": "Oh! Sun cream!",
     "I LOVE THE FRAGRENCE.mp3": ("It smells so good!", 1.8),
     "I NEED AN UMBRELLA .mp3": "I need some shade, please!",
     "IT'S MUCH BETTER NOW .mp3": "It's much better now!",

@@ -1,5 +1,7 @@
 """The asset build, run on small recipes of its own."""
 
+import hashlib
+import json
 import struct
 import subprocess
 import sys
@@ -70,6 +72,39 @@ class AssetBuild(unittest.TestCase):
                 run = self.build(dot='centred("dot.png", (8, 8))', faulty=code)
                 self.assertNotEqual(run.returncode, 0)
                 self.assertRegex(run.stderr, f"faulty.py.*{complaint}")
+
+    def test_a_line_is_built_from_its_take_and_fails_when_the_take_does_not_fit(self):
+        voice = dict(model="a-voice-x", pace=2.5, noise_scale=0.5, noise_width=0.5, semitones=0.0, sentence_gap=0.3)
+        recipe = f"from assetkit.sounds import lines\nfrom assetkit.speech import Voice\n" \
+                 f"lines(Voice(**{voice}), {{'HI .mp3': ('Hello there!', 1.0)}})"
+        takes = self.folder / "assets" / "voice"
+        takes.mkdir()
+
+        def record(seconds=0.8, words="Hello there!", damage=False):
+            take = takes / "HI .flac"
+            subprocess.run(["sox", "-n", "-r", "22050", "-b", "16", take, "synth", str(seconds), "sine", "300",
+                            "fade", "0.05", str(seconds), "0.1"], check=True)
+            entry = {"words": words, "voice": voice, "sha1": hashlib.sha1(take.read_bytes()).hexdigest()}
+            (takes / "index.json").write_text(json.dumps({"HI .mp3": entry}))
+            if damage:
+                take.write_bytes(take.read_bytes()[:len(take.read_bytes()) // 2])
+
+        record()
+        self.assertEqual(self.build(lines=recipe).returncode, 0)
+        self.assertTrue((self.folder / "out" / "HI .mp3").exists())
+        faults = {"but must end within 0.96 s": dict(seconds=1.5),
+                  'was recorded saying "Hello!"': dict(words="Hello!"),
+                  "is damaged": dict(damage=True),
+                  "has no take": None}
+        for complaint, take in faults.items():
+            with self.subTest(complaint):
+                (takes / "HI .flac").unlink(missing_ok=True)
+                if take is not None:
+                    record(**take)
+                run = self.build(lines=recipe)
+                self.assertNotEqual(run.returncode, 0)
+                self.assertIn(f'lines.py: "HI .mp3": ', run.stderr)
+                self.assertIn(complaint, run.stderr)
 
 
 if __name__ == "__main__":

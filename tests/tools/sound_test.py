@@ -51,7 +51,7 @@ class SoundTest(unittest.TestCase):
         self.check(lambda cue, samples: self.assertLess(max(max(samples), -min(samples)), 0.9 * FULL_SCALE))
 
     def test_no_line_has_a_loud_tick(self):
-        # The voice overdoes a "b" or "v" in a sentence that has no hissing sound. Rewording cures it.
+        # A "p" or "b" that overloads the voice is heard as a tick. Another take, or other words, cure it.
         def measure(cue, samples):
             self.assertLess(max(map(operator.sub, samples, samples[1:])), 0.55 * FULL_SCALE)
         self.check(measure, lambda cue: cue.words)

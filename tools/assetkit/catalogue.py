@@ -33,7 +33,7 @@ _root = Path()
 
 def register(names, inputs, make):
     """Adds a job. `make(folder)` writes the files `names` there, and runs again when `inputs` change."""
-    source = _calling_recipe()
+    source = calling_recipe()
     for name in names:
         if not name or any(letter in name for letter in "/\t\n") or name.startswith("."):
             raise AssetError(f'"{name}" is not a plain file name')
@@ -68,7 +68,7 @@ def load(root, within=None):
     return [job for job in _jobs if job.source.is_relative_to(within)]
 
 
-def _calling_recipe():
+def calling_recipe():
     """The recipe being imported, even when it registers through another recipe's function."""
     for frame, _ in traceback.walk_stack(sys._getframe()):
         path = Path(frame.f_code.co_filename)

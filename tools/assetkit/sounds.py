@@ -4,11 +4,11 @@ import functools
 import hashlib
 import math
 import sys
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 from enum import Enum
 from pathlib import Path
 
-from . import mp3, speech
+from . import catalogue, mp3, speech
 from .catalogue import AssetError, register
 from .synth import Sound, chance, count
 
@@ -34,17 +34,23 @@ class Cue:
     within: float | None = None
     loops: bool = False
     words: str | None = None
+    voice: speech.Voice | None = None
+    takes: speech.Takes | None = field(default=None, compare=False, repr=False)
 
 
 cues: list[Cue] = []
 
 
-def lines(speaker, table):
-    """Spoken lines from {file name: words}, or {file name: (words, seconds)} where the game cuts the line off."""
+def lines(voice, table):
+    """Spoken lines from {file name: words}, or {file name: (words, seconds)} where the game cuts the line off.
+
+    Their takes are in the folder `voice` beside the recipe.
+    """
+    takes = speech.takes(catalogue.calling_recipe().with_name("voice"))
     for name, entry in table.items():
         words, within = entry if isinstance(entry, tuple) else (entry, LONGEST_LINE)
-        _register(Cue(name, Kind.SPEECH, within, words=words), speaker,
-                  functools.partial(speech.speak, words, speaker, within - SPARE_TIME))
+        _register(Cue(name, Kind.SPEECH, within, words=words, voice=voice, takes=takes), takes.fingerprint(name),
+                  functools.partial(takes.spoken, name, words, voice, within - SPARE_TIME))
 
 
 def effect(name, kind=Kind.EFFECT, within=None):

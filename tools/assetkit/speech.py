@@ -1,54 +1,79 @@
-"""Speaks English: festival works out the sounds of the words, and hts_engine voices them."""
+"""The spoken lines, from their takes: recordings made once by tools/record-voice and kept in a `voice` folder beside
+the table of lines.
 
-import re
-import tempfile
+A take is kept like an actor's recording, so the build needs no voice of its own: it checks that the take says what
+the table says, in the voice that the table names, and hands it on to be trimmed and levelled.
+"""
+
+import functools
+import hashlib
+import json
 from array import array
-from dataclasses import dataclass
+from dataclasses import asdict, dataclass
 from pathlib import Path
 
 from .catalogue import AssetError, run_tool
 from .synth import RATE, Sound
 
-VOICE_FILE = "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice"
-
-EASY_PACE = 0.84
-FASTEST_PACE = 1.1
-SENTENCE_GAP = 0.14
-LONE_WORD_PACE = 0.85  # "Wow!" is drawn out.
-LILT = 1.3  # The voice's own melody is that of reading aloud; talking to a child swings wider.
+RECORD = "record it again with tools/record-voice"
 
 
 @dataclass(frozen=True)
-class Speaker:
-    semitones: float
-    throat: float  # The voice's own is 0.45; less sounds smaller, and is soon harder to understand.
+class Voice:
+    """A neural voice from the model hub, and how it is asked to speak."""
+    model: str
+    pace: float  # Words a second, where the cut leaves room.
+    noise_scale: float  # How far the tone wanders from the plainest reading; more sounds livelier, then slurred.
+    noise_width: float  # The same for the length of each sound.
+    semitones: float = 0.0  # Raised afterwards, keeping the formants, so the voice sounds higher but not squeaky.
+    sentence_gap: float = 0.3
+
+    def settings(self):
+        return asdict(self)
 
 
-def speak(words, speaker, within):
-    """Speaks at an easy pace, or just fast enough to end `within` so many seconds."""
-    # One sentence at a time, or the voice runs them together under a single tune.
-    sentences = re.split(r"(?<=[.!?]) ", words)
-    with tempfile.TemporaryDirectory() as scratch:
-        labels = [Path(scratch, f"{number}.lab") for number in range(len(sentences))]
-        # Setting up festival's default heap would take longer than the speaking.
-        run_tool("festival", "--heap", 1_000_000, "-b", "(voice_cmu_us_slt_arctic_hts)",
-                 *(f'(hts_dump_feats (SynthText "{sentence}") hts_feats_list "{label}")'
-                   for sentence, label in zip(sentences, labels)))
-        pace = EASY_PACE
-        while pace <= FASTEST_PACE:
-            line = Sound()
-            for sentence, label in zip(sentences, labels):
-                spoken = _voiced(label, speaker, pace if " " in sentence else pace * LONE_WORD_PACE)
-                line = line.then(spoken, SENTENCE_GAP if line else 0)
-            if line.seconds <= within:
-                return line
-            pace += 0.03
-    raise AssetError(f'"{words}" cannot be said calmly in {within:.2f} s: use fewer words')
+class Takes:
+    """A folder of takes, and its index: for each take, the words and the voice it was recorded with."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.index_file = folder / "index.json"
+        try:
+            self.index = json.loads(self.index_file.read_text())
+        except FileNotFoundError:
+            self.index = {}
+
+    def file(self, name):
+        return self.folder / (name.removesuffix(".mp3") + ".flac")
+
+    def fingerprint(self, name):
+        """What the line's build depends on: its take and what it was recorded from."""
+        path = self.file(name)
+        return self.index.get(name), path.exists() and digest(path)
+
+    def spoken(self, name, words, voice, within):
+        """The take of `name`, once it is known to say `words` in `voice` and to end `within` so many seconds."""
+        entry, path = self.index.get(name), self.file(name)
+        if entry is None or not path.exists():
+            raise AssetError(f"has no take: {RECORD}")
+        if entry["words"] != words:
+            raise AssetError(f'was recorded saying "{entry["words"]}": {RECORD}')
+        if entry["voice"] != voice.settings():
+            raise AssetError(f"was recorded in another voice: {RECORD}")
+        if entry["sha1"] != digest(path):
+            raise AssetError(f"its take {path.name} is damaged, or is not the one recorded: {RECORD}")
+        # Below the voice's lowest note there is only the hum of the model's noise.
+        raw = run_tool("sox", path, "-t", "f32", "-c", "1", "-", "highpass", 80, "rate", "-v", RATE)
+        sound = Sound(array("f", raw)).trimmed(floor=0.005)
+        if sound.seconds > within:
+            raise AssetError(f"its take lasts {sound.seconds:.2f} s, but must end within {within:.2f} s: {RECORD}")
+        return sound
 
 
-def _voiced(label, speaker, pace):
-    wave = label.with_suffix(".wav")
-    run_tool("hts_engine", "-m", VOICE_FILE, "-r", pace, "-fm", speaker.semitones, "-a", speaker.throat, "-jf", LILT,
-             "-b", 0.1, "-u", 0.3, "-g", -9, "-ow", wave, label)
-    raw = run_tool("sox", wave, "-t", "f32", "-", "highpass", 110, "equalizer", 3000, "1q", 3, "rate", RATE)
-    return Sound(array("f", raw)).trimmed(floor=0.005)
+@functools.cache
+def takes(folder):
+    return Takes(folder)
+
+
+def digest(path):
+    return hashlib.sha1(path.read_bytes()).hexdigest()

@@ -1,0 +1,230 @@
+"""Records the takes of the spoken lines with a neural voice, into the `voice` folder beside the table of lines.
+
+The game's build reads the takes and never speaks itself, so this is the only program that needs the voice. It fetches
+the voice, and a speech recogniser that listens to each reading, by their names on the model hub. A take is recorded
+again only when its words or its voice have changed, or when it is asked for by name.
+"""
+
+import argparse
+import json
+import re
+import subprocess
+import sys
+import tempfile
+import wave
+from pathlib import Path
+from urllib.request import urlopen
+
+import librosa
+import numpy as np
+from piper import PiperVoice, SynthesisConfig
+from piper.download_voices import download_voice
+from scipy.ndimage import minimum_filter1d
+
+from environment import CACHE
+from listening import RATE as LISTENING_RATE, Recogniser
+from words import errors
+
+PROJECT = Path(__file__).resolve().parents[2]
+HUB = "https://huggingface.co/rhasspy/piper-voices/resolve/main"
+# Slower than this drags a word out; faster swallows one.
+SLOWEST, FASTEST = 1.45, 0.8
+MARGIN = 0.05  # Left before and after the words, for the build to trim.
+SAFETY = 0.03  # The build's trimming and resampling may leave a little more than the words.
+READINGS = 5  # The voice reads a line differently each time: of so many readings, the liveliest is kept,
+ROUNDS = 4  # of those that a listener hears right, if any are among so many rounds of readings.
+# Not the recogniser that tools/hear-voice measures the takes with, so that its measure stays a fair one.
+LISTENER = "openai/whisper-base"
+# Given as the voice's own sounds: with its exclamation mark the voice says "Wow!" as "Well!".
+SOUNDS_OF = {"Wow!": "[[wˈaʊ]]"}
+HISS_BELOW = 12  # The voice's "s" is nearly as loud as its vowels: it is held this many decibels below the loudest.
+LONE_WORD = 1.3  # "Wow!" and "Oh!" are drawn out, or they are lost before the words that follow.
+
+sys.path.insert(0, str(PROJECT / "tools"))
+from assetkit import catalogue  # noqa: E402
+from assetkit.sounds import SPARE_TIME, cues  # noqa: E402
+from assetkit.speech import digest  # noqa: E402
+
+
+def parse_arguments():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("again", nargs="*", help="file names of lines to record again, even if nothing changed")
+    return parser.parse_args()
+
+
+class Studio:
+    def __init__(self):
+        self.voices = {}
+        self.listener = Recogniser(LISTENER)
+
+    def voice(self, model):
+        """Fetches a voice by its model-hub name, once, into the cache."""
+        if model not in self.voices:
+            folder = CACHE / "voice" / "voices"
+            folder.mkdir(parents=True, exist_ok=True)
+            if not (folder / f"{model}.onnx").exists():
+                download_voice(model, folder)
+            self.voices[model] = PiperVoice.load(folder / f"{model}.onnx")
+        return self.voices[model]
+
+    def rate(self, voice):
+        return self.voice(voice.model).config.sample_rate
+
+    def record(self, words, cut, voice):
+        """A take of `words` at the voice's pace, or quicker where it must end within `cut` seconds, and how many of
+        its words the listener got wrong."""
+        natural = self.read(words, voice, 1.0)
+        scale = min(max(len(words.split()) / voice.pace / self.speaking_time(natural, voice), 1.0), SLOWEST)
+        while not (fitting := self.readings_within(cut, words, voice, scale)):
+            if scale <= FASTEST:
+                sys.exit(f'"{words}" cannot be said within {cut:.2f} s: use fewer words')
+            scale = max(scale - 0.05, FASTEST)
+        for _ in range(ROUNDS - 1):
+            if any(wrong == 0 for wrong, _ in fitting):
+                break
+            fitting += self.readings_within(cut, words, voice, scale)
+        fewest = min(wrong for wrong, _ in fitting)
+        clearest = [take for wrong, take in fitting if wrong == fewest]
+        return max(clearest, key=lambda take: liveliness(take, self.rate(voice))), scale, fewest
+
+    def readings_within(self, cut, words, voice, scale):
+        """Readings that end within `cut`, each with how many of its words the listener got wrong."""
+        readings = [take for take in (self.read(words, voice, scale) for _ in range(READINGS))
+                    if self.speaking_time(take, voice) <= cut - SAFETY]
+        heard = self.listener([librosa.resample(take, orig_sr=self.rate(voice), target_sr=LISTENING_RATE)
+                               for take in readings]) if readings else []
+        return [(errors(words, text), take) for text, take in zip(heard, readings)]
+
+    def read(self, words, voice, scale):
+        """The words, sentence by sentence, with a breath between, and the pitch raised where the voice asks."""
+        rate = self.rate(voice)
+        gap = np.zeros(round(voice.sentence_gap * rate), np.float32)
+        sentences = [self.say(sentence, voice, scale * (1 if " " in sentence else LONE_WORD))
+                     for sentence in re.split(r"(?<=[.!?]) ", words)]
+        line = np.concatenate([part for sentence in sentences for part in (gap, sentence)][1:])
+        if voice.semitones:
+            line = trimmed(pitched(line, rate, voice.semitones))
+        line = de_essed(line, rate)
+        edge = np.zeros(round(MARGIN * rate), np.float32)
+        return np.concatenate([edge, line / np.abs(line).max() * 0.9, edge])
+
+    def say(self, sentence, voice, scale):
+        config = SynthesisConfig(length_scale=scale, noise_scale=voice.noise_scale, noise_w_scale=voice.noise_width,
+                                 normalize_audio=False)
+        chunks = self.voice(voice.model).synthesize(SOUNDS_OF.get(sentence, sentence), config)
+        return trimmed(np.concatenate([chunk.audio_float_array for chunk in chunks]))
+
+    def speaking_time(self, take, voice):
+        """From the first word to the end of the last."""
+        return len(take) / self.rate(voice) - 2 * MARGIN
+
+
+def liveliness(audio, rate):
+    """How far the melody swings, in semitones: a reading that swings wider sounds warmer and more pleased."""
+    frame, hop = 1024, 256
+    pitch = librosa.yin(audio, fmin=100, fmax=700, sr=rate, frame_length=frame, hop_length=hop)
+    strength = librosa.feature.rms(y=audio, frame_length=frame, hop_length=hop)[0][:len(pitch)]
+    # Only the louder stretches are voiced; the tenth and ninetieth percentiles pass over the odd wrong guess.
+    return np.ptp(12 * np.log2(np.percentile(pitch[strength > 0.1 * strength.max()], [10, 90])))
+
+
+def de_essed(audio, rate):
+    """The hiss of each moment above 4 kHz, held below the line's loudest voiced moment."""
+    frame, hop = 1024, 256
+    spectrum = librosa.stft(audio, n_fft=frame, hop_length=hop)
+    high = librosa.fft_frequencies(sr=rate, n_fft=frame) > 4000
+    hiss = np.sqrt((np.abs(spectrum[high]) ** 2).sum(axis=0))
+    voiced = np.sqrt((np.abs(spectrum[~high]) ** 2).sum(axis=0))
+    gain = np.minimum(1, voiced.max() * 10 ** (-HISS_BELOW / 20) / np.maximum(hiss, 1e-9))
+    # Held a little before and after, and eased, so that the cut neither pumps nor clicks.
+    smoothing = np.hanning(7) / np.hanning(7).sum()
+    spectrum[high] *= np.convolve(minimum_filter1d(gain, 5), smoothing, "same")
+    return librosa.istft(spectrum, hop_length=hop, length=len(audio))
+
+
+def trimmed(audio, floor=0.003):
+    loud = np.flatnonzero(np.abs(audio) > floor * np.abs(audio).max())
+    return audio[loud[0]:loud[-1] + 1] if len(loud) else audio
+
+
+def pitched(audio, rate, semitones):
+    """Debian's rubberband raises the pitch and keeps the formants: higher, and still a voice, not a squeak."""
+    with tempfile.TemporaryDirectory() as scratch:
+        before, after = Path(scratch, "before.wav"), Path(scratch, "after.wav")
+        write_wave(before, audio, rate)
+        subprocess.run(["rubberband", "--quiet", "--fine", "--formant", "--pitch", str(semitones), before, after],
+                       check=True, capture_output=True)
+        with wave.open(str(after), "rb") as shifted:
+            return np.frombuffer(shifted.readframes(shifted.getnframes()), np.int16).astype(np.float32) / 32768
+
+
+def write_wave(path, audio, rate):
+    with wave.open(str(path), "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(rate)
+        out.writeframes((np.clip(audio, -1, 1) * 32767).astype(np.int16).tobytes())
+
+
+def keep_card(model, folder):
+    """The voice's model card says whose voice it is and under which licence: it goes with the recordings."""
+    card = folder / f"{model}.card.md"
+    if not card.exists():
+        language, name, quality = model.split("-")
+        with urlopen(f"{HUB}/{language.split('_')[0]}/{language}/{name}/{quality}/MODEL_CARD") as response:
+            card.write_bytes(response.read())
+
+
+def is_recorded(name, cue):
+    entry = cue.takes.index.get(name)
+    return bool(entry) and entry["words"] == cue.words and entry["voice"] == cue.voice.settings() and \
+        cue.takes.file(name).exists()
+
+
+def record(studio, name, cue):
+    take, scale, misheard = studio.record(cue.words, cue.within - SPARE_TIME, cue.voice)
+    path, rate = cue.takes.file(name), studio.rate(cue.voice)
+    with tempfile.TemporaryDirectory() as scratch:
+        recording = Path(scratch, "take.wav")
+        write_wave(recording, take, rate)
+        subprocess.run(["sox", recording, "--comment", "", "-C", "8", path], check=True)
+    seconds = round(len(take) / rate, 3)
+    cue.takes.index[name] = {"words": cue.words, "voice": cue.voice.settings(), "length_scale": round(scale, 3),
+                             "seconds": seconds, "sha1": digest(path)}
+    save(cue.takes)  # So that an interrupted session keeps what it has recorded.
+    keep_card(cue.voice.model, cue.takes.folder)
+    print(f"{seconds:5.2f} s  {scale:4.2f}  {misheard} misheard  {name}: {cue.words}")
+
+
+def save(takes):
+    """One take a line, so that a retake shows as one changed line."""
+    entries = (f"{json.dumps(name, ensure_ascii=False)}: {json.dumps(entry, ensure_ascii=False)}"
+               for name, entry in sorted(takes.index.items()))
+    scratch = takes.index_file.with_name(takes.index_file.name + ".new")
+    scratch.write_text("{\n" + ",\n".join(entries) + "\n}\n")
+    scratch.replace(takes.index_file)
+
+
+def main():
+    options = parse_arguments()
+    catalogue.load(PROJECT / "assets", PROJECT / "assets" / "sound")
+    lines = {cue.name: cue for cue in cues if cue.words}
+    unknown = set(options.again) - lines.keys()
+    if unknown:
+        sys.exit(f"No such line: {', '.join(sorted(unknown))}")
+    folders = {cue.takes.folder: cue.takes for cue in lines.values()}.values()
+    for takes in folders:
+        takes.folder.mkdir(parents=True, exist_ok=True)
+        for name in takes.index.keys() - lines.keys():
+            takes.file(name).unlink(missing_ok=True)
+            del takes.index[name]
+    studio = Studio()
+    for name, cue in sorted(lines.items()):
+        if name in options.again or not is_recorded(name, cue):
+            record(studio, name, cue)
+    for takes in folders:
+        save(takes)
+
+
+if __name__ == "__main__":
+    main()
