@@ -144,7 +144,7 @@ lines(GUIDE, {
 lines(CAT, {
     "DRESS ME UP FOR A BRUNCH POOL PARTY.mp3": "Please dress me up for the pool party!",
     "HMM THIS GLERES ARE AWESOME .mp3": "These glasses are awesome!",
-    "AHA THE FOOT WARE IS SUPERB.mp3": "Wow! These shoes are great!",
+    "AHA THE FOOT WARE IS SUPERB.mp3": ("Wow! These shoes are great!", 2.4),
     "HMM LOVED IT .mp3": "Oh! I love it!",
     "I LOVED IT .mp3": "I love it!",
 })
@@ -184,7 +184,7 @@ lines(GUIDE, {
     "NEEDS A PLASTER .mp3": ("We need a bandage.", 2.0),
     "SELECT A NICE PLASTER FOR THE PUPPY .mp3": "Pick a nice bandage for the puppy.",
     "SELECT A BANDADE .mp3": "Pick a little bandage.",
-    "THE PUPPY WILL BE ALRIGHT .mp3": ("The puppy will be all right!", 2.03),
+    "THE PUPPY WILL BE ALRIGHT .mp3": ("The puppy will be all right!", 1.8),
     "LOOK THE PUPPY IS PERFECT NOW .mp3": ("Look! The puppy is all better now!", 2.76),
 })
 
@@ -210,7 +210,7 @@ lines(GUIDE, {
     "AW TIME TO ENJOY THE SMOOTHIE NOW .mp3": "Time to enjoy the smoothie!",
 })
 lines(CAT, {
-    "I WISH TO HAVE A SMOOTHIE.mp3": "I would like a smoothie, please!",
+    "I WISH TO HAVE A SMOOTHIE.mp3": ("I would like a smoothie, please!", 2.1),
     "I LOVE THIS SMOOTHIE .mp3": "I love this smoothie!",
     "LOVE THIS FLAVORE .mp3": "I love this flavor!",
     "THANKS FOR THE HELP .mp3": "Thanks for the help!",

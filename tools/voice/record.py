@@ -2,7 +2,8 @@
 
 The game's build reads the takes and never speaks itself, so this is the only program that needs the voice. It fetches
 the voice, and a speech recogniser that listens to each reading, by their names on the model hub. A take is recorded
-again only when its words or its voice have changed, or when it is asked for by name.
+again only when its words or its voice have changed, when it no longer ends before its cut, or when it is asked
+for by name.
 """
 
 import argparse
@@ -121,11 +122,13 @@ class Studio:
 
 def liveliness(audio, rate):
     """How far the melody swings, in semitones: a reading that swings wider sounds warmer and more pleased."""
-    frame, hop = 1024, 256
-    pitch = librosa.yin(audio, fmin=100, fmax=700, sr=rate, frame_length=frame, hop_length=hop)
-    strength = librosa.feature.rms(y=audio, frame_length=frame, hop_length=hop)[0][:len(pitch)]
-    # Only the louder stretches are voiced; the tenth and ninetieth percentiles pass over the odd wrong guess.
-    return np.ptp(12 * np.log2(np.percentile(pitch[strength > 0.1 * strength.max()], [10, 90])))
+    # The pitch lies far below 4 kHz, and a few thresholds are enough: many times quicker, and it differs little.
+    slow = 8000
+    pitch, voiced, _ = librosa.pyin(librosa.resample(audio, orig_sr=rate, target_sr=slow), fmin=100, fmax=700, sr=slow,
+                                    frame_length=512, hop_length=128, n_thresholds=20)
+    pitch = pitch[voiced & ~np.isnan(pitch)]
+    # The tenth and ninetieth percentiles pass over the odd wrong guess.
+    return np.ptp(12 * np.log2(np.percentile(pitch, [10, 90]))) if len(pitch) > 4 else 0
 
 
 def de_essed(audio, rate):
@@ -176,9 +179,10 @@ def keep_card(model, folder):
 
 
 def is_recorded(name, cue):
+    """Whether the take says the words in the voice, and still ends before the game cuts it off."""
     entry = cue.takes.index.get(name)
     return bool(entry) and entry["words"] == cue.words and entry["voice"] == cue.voice.settings() and \
-        cue.takes.file(name).exists()
+        entry["seconds"] - 2 * MARGIN <= cue.within - SPARE_TIME - SAFETY and cue.takes.file(name).exists()
 
 
 def record(studio, name, cue):

@@ -5,7 +5,7 @@ import re
 # Two spellings of one thing, and the game's name, which a listener cannot know is one word.
 SAME_WORDS = {"alright": "all right", "ok": "okay", "1": "one", "2": "two", "3": "three", "lark meadow": "larkmeadow",
               "x ray": "xray", "bye bye": "byebye", "aloe vera": "aloevera", "suncream": "sun cream",
-              "eyemask": "eye mask"}
+              "eyemask": "eye mask", "eyedrops": "eye drops"}
 
 
 def normalised(text):
