@@ -1,7 +1,6 @@
 """Registers sounds: each is made, brought to the loudness of its kind, and encoded as a mono MP3."""
 
 import functools
-import hashlib
 import math
 import sys
 from dataclasses import dataclass, field
@@ -86,9 +85,8 @@ def _register(cue, recipe, make):
     cues.append(cue)
 
 
-@functools.cache
-def _digest(path):
-    return hashlib.sha1(Path(path).read_bytes()).hexdigest()
+# The kit and the recipes do not change while the build runs.
+_digest = functools.cache(speech.digest)
 
 
 def _produce(cue, make, path):

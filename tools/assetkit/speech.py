@@ -76,4 +76,4 @@ def takes(folder):
 
 
 def digest(path):
-    return hashlib.sha1(path.read_bytes()).hexdigest()
+    return hashlib.sha1(Path(path).read_bytes()).hexdigest()

@@ -6,7 +6,6 @@ file's digest, since a recogniser on a CPU is slow, so a second run listens only
 """
 
 import argparse
-import hashlib
 import json
 import sys
 from pathlib import Path
@@ -23,6 +22,7 @@ sys.path.insert(0, str(PROJECT / "tools"))
 sys.path.insert(0, str(PROJECT / "tests" / "support"))
 from assetkit import catalogue  # noqa: E402
 from assetkit.sounds import cues  # noqa: E402
+from assetkit.speech import digest  # noqa: E402
 from mixer import Mixer  # noqa: E402
 
 
@@ -45,7 +45,7 @@ class Listener:
     def hear(self, paths):
         """What was heard in each file, and how long it lasts."""
         sounds = [np.array(self.mixer.decode(path), np.float32) / 32768 for path in paths]
-        keys = [f"{self.model_name} {hashlib.sha1(path.read_bytes()).hexdigest()}" for path in paths]
+        keys = [f"{self.model_name} {digest(path)}" for path in paths]
         unheard = [(key, sound) for key, sound in zip(keys, sounds) if key not in self.memory]
         for start in range(0, len(unheard), BATCH):
             batch = unheard[start:start + BATCH]
