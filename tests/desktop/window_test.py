@@ -67,13 +67,22 @@ class Recording:
 
     def find(self, sound, part, within):
         """Where `part` (from, to) of the sound fits best between the times `within`, and the share of the
-        recording there that it leaves unexplained."""
+        recording there that it leaves unexplained, while the sound is sounding: a spoken line's pauses hold only
+        the music under it, which it cannot explain."""
         sought = self.mixer.decode(ASSETS / sound).tobytes()[self.at(part[0]):self.at(part[1])]
         heard = self.samples[self.at(within[0]):self.at(within[1])]
         offset, factor = audioop.findfit(heard, sought)
         there = heard[offset * 2:offset * 2 + len(sought)]
         left = audioop.add(there, audioop.mul(sought, 2, -factor), 2)
-        return within[0] + offset / self.RATE, audioop.rms(left, 2) / audioop.rms(there, 2)
+        piece = self.at(0.02)
+        pieces = range(0, len(sought) - piece + 1, piece)
+        loudest = max(audioop.rms(sought[start:start + piece], 2) for start in pieces)
+        sounding = [start for start in pieces if audioop.rms(sought[start:start + piece], 2) * 10 >= loudest]
+
+        def power(samples):
+            return sum(audioop.rms(samples[start:start + piece], 2) ** 2 for start in sounding)
+
+        return within[0] + offset / self.RATE, (power(left) / power(there)) ** 0.5
 
 
 class VirtualDesktop(unittest.TestCase):
