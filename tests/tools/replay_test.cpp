@@ -31,5 +31,34 @@ TEST(Replay, AMalformedLineEndsTheRunWithItsNumber) {
     }
 }
 
+/// Speakers that write down what they are asked to do, and never say that anything is playing.
+class Speakers final : public engine::AudioOutput {
+public:
+    explicit Speakers(std::vector<std::string>& heard) : heard_(heard) {}
+
+    bool playEffect(engine::EffectId, const std::string& path, bool) override {
+        heard_.push_back("effect " + path.substr(path.rfind('/') + 1));
+        return true;
+    }
+    bool playMusic(const std::string& path) override {
+        heard_.push_back("music " + path.substr(path.rfind('/') + 1));
+        return true;
+    }
+
+private:
+    std::vector<std::string>& heard_;
+};
+
+TEST(Replay, SpeakersHearWhatThePlayerHearsAndTheJournalStillKeepsTime) {
+    std::vector<std::string> heard;
+    HeadlessGame game({.speakers = [&heard] { return std::make_unique<Speakers>(heard); }});
+    game.tap(game.see("play_portrait.png").value().centre());
+    EXPECT_THAT(heard, ElementsAre("effect Other button.mp3"));
+    // The speakers say that nothing plays; the journal still has the button's sound playing.
+    EXPECT_TRUE(game.audio().isSaying());
+    game.wait(2);
+    EXPECT_THAT(heard, Contains(StartsWith("music ")));
+}
+
 }  // namespace
 }  // namespace test

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "engine/files/Files.h"
@@ -36,6 +37,27 @@ TEST(WholeGame, EveryLevelIsFinishedThroughTheMenusAndItsScriptGivesTheSameRun) 
     std::ostringstream report;
     replay(again, script, report);
     EXPECT_TRUE(storyOf(again) == story);
+}
+
+TEST(WholeGame, APlayerThatListensLetsEachInstructionEnd) {
+    // Each of these is stopped when a quick player picks up, drops or lets go of the next thing.
+    const std::map<std::string, std::vector<std::string>> instructions{
+        {"cleaning",
+         {"REMOVE ALL THE DIRTY CLOTHES.mp3", "THROW ALL THE TRASH IN THE DUST BIN .mp3", "remove all the leaves.mp3",
+          "TIME TO CUT THE WEEDS .mp3", "AWW NEED TO CLEAN THE FENSE OF THE POOL .mp3"}},
+        {"repair", {"9.Now Place the tiles.mp3", "4.connect the wires properly.mp3", "5.LET'S FIX IT.mp3"}},
+    };
+    for (const auto& [name, lines] : instructions) {
+        HeadlessGame game;
+        Hand hand(game);
+        hand.listen(4);
+        autoplay::enterLevel(hand, *autoplay::findLevel(name));
+        autoplay::finishLevel(hand);
+        for (const std::string& line : lines) {
+            EXPECT_THAT(game.timesHeard(line), Gt(0)) << line;
+            EXPECT_EQ(game.timesStopped(line), 0) << line;
+        }
+    }
 }
 
 TEST(WholeGame, SurvivesAToddlerInEveryLevel) {

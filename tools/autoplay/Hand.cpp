@@ -31,13 +31,24 @@ bool Hand::waitUntil(const Condition& condition, double patience) {
     return true;
 }
 
+void Hand::letSayingEnd() {
+    if (patience_ > 0) waitUntil([this] { return !game_.audio().isSaying(); }, patience_);
+}
+
+void Hand::lookAtNewScene() {
+    if (patience_ > 0) wait(1);
+}
+
 void Hand::tap(Vec2 point) {
+    letSayingEnd();
     game_.tap(onCanvas(point));
 }
 
 void Hand::press(Vec2 point) {
+    letSayingEnd();
     game_.down(finger_ = onCanvas(point));
     wait(kFrameSeconds);
+    letSayingEnd();
 }
 
 void Hand::slideTo(Vec2 point, double seconds) {
@@ -51,6 +62,7 @@ void Hand::rub(Vec2 point, int moves, float reach) {
 }
 
 void Hand::lift() {
+    letSayingEnd();
     game_.up(finger_);
     wait(kFrameSeconds);
 }

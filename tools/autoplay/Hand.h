@@ -45,6 +45,14 @@ public:
     void lift();
     void drag(Vec2 from, Vec2 to, double seconds = 0.4);
 
+    /// From now on, before each turn and before it presses, taps or lets go, waits at most `seconds` for what the
+    /// game is saying to end, as a child who listens would. A player that acts at once cuts instructions short.
+    void listen(double seconds) { patience_ = seconds; }
+    /// Waits for the quiet, if this hand listens.
+    void letSayingEnd();
+    /// If this hand listens, it first looks at a new scene for a second, as a scene often begins to speak then.
+    void lookAtNewScene();
+
     /// From now on, saves a screenshot into `folder` at every interval of game time.
     void takeScreenshots(std::string folder, double interval);
 
@@ -56,6 +64,7 @@ private:
     Vec2 finger_;
     std::string shotFolder_;
     double shotInterval_ = 0;
+    double patience_ = 0;
     double nextShot_ = 0;
 };
 

@@ -59,7 +59,11 @@ void playUntil(Hand& hand, const Hand::Condition& condition) {
         if (hand.game().now() > deadline) throw Stuck("the level does not end");
         if (!hand.game().isChangingScene()) {
             auto& player = players[hand.game().scene()];
-            if (!player) player = playerFor(hand.game().scene(), hand);
+            if (!player) {
+                player = playerFor(hand.game().scene(), hand);
+                hand.lookAtNewScene();
+            }
+            hand.letSayingEnd();
             player->takeTurn();
         }
         hand.wait(0.1);

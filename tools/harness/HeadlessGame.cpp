@@ -78,7 +78,7 @@ struct HeadlessGame::Parts {
           engine(platformFor(launch, std::move(assets), journal)) {}
 
     engine::Platform platformFor(const Launch& launch, engine::AssetFolder assets, Journal& journal) {
-        auto output = std::make_unique<RecordingAudio>(journal);
+        auto output = std::make_unique<RecordingAudio>(journal, launch.speakers ? launch.speakers() : nullptr);
         audio = output.get();
         const auto showMessage = [&journal](const std::string& /*title*/, const std::string& text) {
             journal.record("host", "showMessageBox", text);

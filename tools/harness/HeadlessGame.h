@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -22,6 +24,8 @@ struct Launch {
     /// Empty for a new temporary folder.
     std::string dataFolder{};
     bool printsLog = false;
+    /// Where the sound goes too, if anywhere, as it would in a window. The journal still keeps time.
+    std::function<std::unique_ptr<engine::AudioOutput>()> speakers{};
 };
 
 /// The real game with its real assets, and no window. Time moves only when told to, in frames of 1/60 s, and nothing
@@ -53,7 +57,7 @@ public:
     /// For tests: cuts straight to a scene, past the menus. No script can do this.
     void open(game::SceneId scene);
 
-    /// For measuring: `wrapper` is handed each frame's update, and must call it.
+    /// For measuring, or pacing: `wrapper` is handed each frame's update, and must call it.
     using FrameWrapper = std::function<void(const std::function<void()>& update)>;
     void wrapFrames(FrameWrapper wrapper) { frameWrapper_ = std::move(wrapper); }
     /// For long runs: drops the events and the script so far.

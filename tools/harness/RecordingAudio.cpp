@@ -2,6 +2,7 @@
 
 #include <mpg123.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace harness {
@@ -23,9 +24,13 @@ double measure(const std::string& path) {
 
 }  // namespace
 
+RecordingAudio::RecordingAudio(Journal& journal, std::unique_ptr<engine::AudioOutput> speakers)
+    : journal_(journal), speakers_(speakers ? std::move(speakers) : std::make_unique<engine::AudioOutput>()) {}
+
 bool RecordingAudio::playEffect(engine::EffectId id, const std::string& path, bool loop) {
     const double length = lengthOf(path);
     if (length <= 0) return false;
+    speakers_->playEffect(id, path, loop);
     effects_[id] = {fileNameOf(path), length, loop};
     journal_.record("sound", fileNameOf(path), loop ? "loop" : "");
     return true;
@@ -33,17 +38,33 @@ bool RecordingAudio::playEffect(engine::EffectId id, const std::string& path, bo
 
 bool RecordingAudio::playMusic(const std::string& path) {
     if (lengthOf(path) <= 0) return false;
+    speakers_->playMusic(path);
     music_ = fileNameOf(path);
     journal_.record("music", music_);
     return true;
 }
 
 void RecordingAudio::stopEffect(engine::EffectId id) {
+    speakers_->stopEffect(id);
     if (const auto stopped = effects_.extract(id)) journal_.record("stop", stopped.mapped().file);
 }
 
 void RecordingAudio::setEffectPaused(engine::EffectId id, bool paused) {
+    speakers_->setEffectPaused(id, paused);
     if (isPlaying(id)) effects_[id].paused = paused;
+}
+
+void RecordingAudio::setEffectsVolume(float volume) {
+    speakers_->setEffectsVolume(effectsVolume_ = volume);
+}
+
+void RecordingAudio::stopMusic() {
+    speakers_->stopMusic();
+    music_.clear();
+}
+
+void RecordingAudio::setMusicVolume(float volume) {
+    speakers_->setMusicVolume(musicVolume_ = volume);
 }
 
 void RecordingAudio::advance(double seconds) {
@@ -59,6 +80,10 @@ std::vector<std::string> RecordingAudio::loops() const {
         if (effect.loop) files.push_back(effect.file);
     }
     return files;
+}
+
+bool RecordingAudio::isSaying() const {
+    return std::ranges::any_of(effects_, [](const auto& entry) { return !entry.second.loop && !entry.second.paused; });
 }
 
 double RecordingAudio::lengthOf(const std::string& path) {

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "engine/base/Text.h"
+#include "tools/harness/CommandLine.h"
 
 namespace harness {
 namespace {
@@ -166,6 +169,23 @@ void replay(HeadlessGame& game, std::istream& script, std::ostream& report) {
             throw MalformedScript(fmt::format("line {}: {}: {}", number, error.what(), line));
         }
     }
+}
+
+int replayCommandLine(const CommandLine& line, const std::function<void(Launch&)>& launch,
+                      const HeadlessGame::FrameWrapper& pace) {
+    if (line.words.size() > 1) throw BadUsage{};
+    std::ifstream file;
+    if (!line.words.empty()) {
+        file.open(line.words[0]);
+        if (!file) throw std::runtime_error("Cannot read " + line.words[0]);
+    }
+    Launch launched = line.launch();
+    launched.printsLog = true;
+    if (launch) launch(launched);
+    HeadlessGame game(launched);
+    if (pace) game.wrapFrames(pace);
+    replay(game, file.is_open() ? file : std::cin, std::cout);
+    return 0;
 }
 
 }  // namespace harness

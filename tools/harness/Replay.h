@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 
@@ -15,5 +16,12 @@ public:
 
 /// Runs a script, one command a line, and reports what the game did. docs/replay.md has both formats.
 void replay(HeadlessGame& game, std::istream& script, std::ostream& report);
+
+struct CommandLine;
+
+/// What a replaying program does: runs the script that its command line names, or standard input, in a game launched
+/// from its options as `launch` says, and reports on standard output.
+int replayCommandLine(const CommandLine& line, const std::function<void(Launch&)>& launch = {},
+                      const HeadlessGame::FrameWrapper& pace = {});
 
 }  // namespace harness

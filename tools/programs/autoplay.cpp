@@ -11,14 +11,17 @@ namespace {
 
 constexpr const char* kUsage =
     "autoplay LEVEL [--seed N] [--assets DIR] [--data DIR] [--monkey SECONDS] [--shots DIR] [--every SECONDS]\n"
+    "         [--listen SECONDS]\n"
     "  LEVEL is trip, hospital, cleaning, repair, lost-and-found, spa, smoothie, lunch, puppy or dress-up.\n"
-    "  --monkey lets a toddler loose in the level first; --shots saves a screenshot every 2 seconds, or --every.";
+    "  --monkey lets a toddler loose in the level first; --shots saves a screenshot every 2 seconds, or --every.\n"
+    "  --listen lets each sound that ends by itself, a spoken line say, end before a turn, waiting up to SECONDS.";
 
 int play(const CommandLine& line) {
     const LevelEntry* level = line.words.size() == 1 ? findLevel(line.words[0]) : nullptr;
     if (!level) throw BadUsage{};
     HeadlessGame game(line.launch());
     Hand hand(game);
+    hand.listen(line.number("--listen", 0));
     if (line.options.contains("--shots")) hand.takeScreenshots(line.text("--shots"), line.number("--every", 2));
 
     int status = 0;

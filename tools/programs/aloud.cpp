@@ -1,0 +1,31 @@
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/mixer/MixerOutput.h"
+#include "tools/harness/CommandLine.h"
+#include "tools/harness/Replay.h"
+
+using namespace harness;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Holds each frame back until its time has come, and after a slow one lets the next ones run until the game has
+/// caught up, so that the sound device hears each sound start and stop at its time in the game.
+HeadlessGame::FrameWrapper atThePaceOfLife() {
+    return [due = Clock::now()](const std::function<void()>& update) mutable {
+        std::this_thread::sleep_until(due);
+        due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+        update();
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return runProgram(argc, argv, "aloud [--seed N] [--assets DIR] [--data DIR] [SCRIPT]", [](const CommandLine& line) {
+        return replayCommandLine(
+            line, [](Launch& launch) { launch.speakers = engine::openMixerOutput; }, atThePaceOfLife());
+    });
+}
