@@ -196,7 +196,8 @@ lines(GUIDE, {
 })
 lines(CAT, {
     "YES I NEED IT .mp3": "Yes! I need this!",
-    "BY BY SEE YOU LATER .mp3": ("Bye bye! See you later!", 4.0),
+    # The last cat of the trip has 1.2 s to say it before the level ends.
+    "BY BY SEE YOU LATER .mp3": ("Bye bye!", 1.2),
     "AHA IT'S HERE .mp3": "Look! It's here!",
     "AWW I FOUND IT .mp3": "Oh! We found it!",
     "AWW I FOUND THAT 1 .mp3": "Yes! That's the one!",
