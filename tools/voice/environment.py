@@ -8,7 +8,8 @@ import venv
 from pathlib import Path
 
 CACHE = Path(os.environ.get("XDG_CACHE_HOME", Path.home() / ".cache")) / "larkmeadow"
-REQUIREMENTS = ["piper-tts==1.8.0", "librosa==0.11.0", "numpy==2.4.6", "torch==2.16.0", "transformers==5.27.1"]
+REQUIREMENTS = ["piper-tts==1.8.0", "librosa==0.11.0", "numpy==2.4.6", "pillow==13.0.0", "torch==2.16.0",
+                "transformers==5.27.1"]
 
 
 def run(script):
