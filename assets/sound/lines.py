@@ -30,7 +30,8 @@ lines(GUIDE, {
     "great job .mp3": "What a great job!",
     "HMM FANTASTIC .mp3": "Oh! Fantastic!",
     "HMM THAT WAS QUICK .mp3": "Wow! That was quick!",
-    "HO THAT'S COOL.mp3": "Oh! That's cool!",
+    # The puppy's care may say its next line 1.5 s after it.
+    "HO THAT'S COOL.mp3": ("That's so cool!", 1.45),
     "intelligent .mp3": "You are so smart!",
     "KEEP IT UP .mp3": "Keep it up, well done!",
     "LOVELY .mp3": "Lovely!",
@@ -181,7 +182,8 @@ lines(GUIDE, {
     "AW ALL THE THORNS ARE REMOVED .mp3": ("All the thorns are gone!", 2.61),
     "HEY NO MORE GERMS ON THE PUPPY .mp3": ("No more bugs on the puppy!", 2.55),
     "AW THE PUPPY IS HAVING A FRACTURE .mp3": ("This puppy has a broken bone.", 2.3),
-    "NEEDS A PLASTER .mp3": ("We need a bandage.", 2.0),
+    # The next line, "Pick a nice bandage", begins 1.2 s after this one.
+    "NEEDS A PLASTER .mp3": ("Now a bandage!", 1.2),
     "SELECT A NICE PLASTER FOR THE PUPPY .mp3": "Pick a nice bandage for the puppy.",
     "SELECT A BANDADE .mp3": "Pick a little bandage.",
     "THE PUPPY WILL BE ALRIGHT .mp3": ("The puppy will be all right!", 1.8),
