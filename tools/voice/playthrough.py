@@ -302,7 +302,7 @@ def main():
     header = ["level", "line", "game time", "in recording", "file", "words", "length", "played", "dB above the rest",
               "last words", "lines begun over it", "verdict"]
     with (options.out / "lines.tsv").open("w", newline="") as table:
-        csv.writer(table, delimiter="\t").writerows([header, *rows])
+        csv.writer(table, delimiter="\t", lineterminator="\n").writerows([header, *rows])
     verdicts = [row[-1] for row in rows]
     whole = sum(verdict == "whole" for verdict in verdicts)
     print(f"{len(rows)} lines played; {whole} whole")
