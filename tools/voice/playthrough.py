@@ -3,8 +3,9 @@ finds each spoken line in the recording: whether it sounded to its end, how far 
 if something did. Draws a spectrogram of each level with every line marked.
 
 Run by hand. For each level it writes into the output folder the player's script, the game's report, the recording
-(LEVEL.raw: 44.1 kHz, 16 bit, stereo) and LEVEL-1.png, LEVEL-2.png, ... of 30 s each; then lines.tsv for them all.
-A level plays in real time, so all ten take about a quarter of an hour, two at a time.
+(LEVEL.raw: 44.1 kHz, 16 bit, stereo), LEVEL-1.png, LEVEL-2.png, ... of 30 s each and LEVEL-lines.png with its lines
+close up; then lines.tsv for them all. A level plays in real time: all ten are about 17 minutes of play, which --jobs
+shares out.
 """
 
 import argparse
@@ -61,7 +62,7 @@ class Play:
     stopped_by: str = ""
     over: list = field(default_factory=list)  # lines that began while this one sounded
     found: float | None = None  # where it begins in the recording, in seconds
-    above_music: float | None = None  # decibels
+    above_rest: float | None = None  # decibels above everything else that sounded with it
     # How strongly its last words are in the recording, as a share of how strongly the whole line is: near 1 if they
     # sounded, near 0 if they did not, whatever other sounds played over them.
     tail: float | None = None
@@ -176,7 +177,7 @@ def measure(recording, play, take, position, search=SEARCH):
     sounding = np.flatnonzero(loudness >= SOUNDING * loudness.max())
     line_level, left_level = pieces(line, size)[sounding], pieces(left, size)[sounding]
     play.found = (begin + lag) / RATE
-    play.above_music = 20 * np.log10(np.sqrt(np.mean(line_level ** 2)) / max(np.sqrt(np.mean(left_level ** 2)), 1e-9))
+    play.above_rest = 20 * np.log10(np.sqrt(np.mean(line_level ** 2)) / max(np.sqrt(np.mean(left_level ** 2)), 1e-9))
     last = sounding[sounding * PIECE >= sounding[-1] * PIECE - TAIL]
     samples = np.concatenate([np.arange(piece * size, (piece + 1) * size) for piece in last])
     play.tail = float(np.dot(there[samples], sought[samples]) / np.dot(sought[samples], sought[samples]) / gain)
@@ -296,7 +297,7 @@ def main():
         for index, play in enumerate(plays, 1):
             rows.append([level, index, f"{play.start:.3f}", "" if play.found is None else f"{play.found:.3f}",
                          play.name, play.words, f"{play.length:.2f}", f"{play.played:.2f}",
-                         "" if play.above_music is None else f"{play.above_music:.1f}",
+                         "" if play.above_rest is None else f"{play.above_rest:.1f}",
                          "" if play.tail is None else f"{play.tail:.2f}", ", ".join(play.over), play.verdict()])
 
     header = ["level", "line", "game time", "in recording", "file", "words", "length", "played", "dB above the rest",
