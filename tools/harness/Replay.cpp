@@ -171,18 +171,15 @@ void replay(HeadlessGame& game, std::istream& script, std::ostream& report) {
     }
 }
 
-int replayCommandLine(const CommandLine& line, const std::function<void(Launch&)>& launch,
-                      const HeadlessGame::FrameWrapper& pace) {
+int replayCommandLine(const CommandLine& line, Launch launch, const HeadlessGame::FrameWrapper& pace) {
     if (line.words.size() > 1) throw BadUsage{};
     std::ifstream file;
     if (!line.words.empty()) {
         file.open(line.words[0]);
         if (!file) throw std::runtime_error("Cannot read " + line.words[0]);
     }
-    Launch launched = line.launch();
-    launched.printsLog = true;
-    if (launch) launch(launched);
-    HeadlessGame game(launched);
+    launch.printsLog = true;
+    HeadlessGame game(launch);
     if (pace) game.wrapFrames(pace);
     replay(game, file.is_open() ? file : std::cin, std::cout);
     return 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 
@@ -20,8 +19,7 @@ void replay(HeadlessGame& game, std::istream& script, std::ostream& report);
 struct CommandLine;
 
 /// What a replaying program does: runs the script that its command line names, or standard input, in a game launched
-/// from its options as `launch` says, and reports on standard output.
-int replayCommandLine(const CommandLine& line, const std::function<void(Launch&)>& launch = {},
-                      const HeadlessGame::FrameWrapper& pace = {});
+/// so, with its log printed, and reports on standard output.
+int replayCommandLine(const CommandLine& line, Launch launch, const HeadlessGame::FrameWrapper& pace = {});
 
 }  // namespace harness

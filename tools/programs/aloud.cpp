@@ -1,5 +1,6 @@
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/mixer/MixerOutput.h"
 #include "tools/harness/CommandLine.h"
@@ -25,7 +26,8 @@ HeadlessGame::FrameWrapper atThePaceOfLife() {
 
 int main(int argc, char** argv) {
     return runProgram(argc, argv, "aloud [--seed N] [--assets DIR] [--data DIR] [SCRIPT]", [](const CommandLine& line) {
-        return replayCommandLine(
-            line, [](Launch& launch) { launch.speakers = engine::openMixerOutput; }, atThePaceOfLife());
+        Launch launch = line.launch();
+        launch.speakers = engine::openMixerOutput;
+        return replayCommandLine(line, std::move(launch), atThePaceOfLife());
     });
 }
