@@ -7,23 +7,19 @@ file's digest, since a recogniser on a CPU is slow, so a second run listens only
 
 import argparse
 import json
-import sys
 from pathlib import Path
 
 import numpy as np
 
 from environment import CACHE
 from listening import RATE, Recogniser
+from project import PROJECT, spoken_lines
 from words import errors, normalised
 
-PROJECT = Path(__file__).resolve().parents[2]
+from assetkit.speech import digest
+from mixer import Mixer
+
 BATCH = 8
-sys.path.insert(0, str(PROJECT / "tools"))
-sys.path.insert(0, str(PROJECT / "tests" / "support"))
-from assetkit import catalogue  # noqa: E402
-from assetkit.sounds import cues  # noqa: E402
-from assetkit.speech import digest  # noqa: E402
-from mixer import Mixer  # noqa: E402
 
 
 def parse_arguments():
@@ -56,8 +52,7 @@ class Listener:
 
 def main():
     options = parse_arguments()
-    catalogue.load(PROJECT / "assets", PROJECT / "assets" / "sound")
-    lines = {cue.name: cue.words for cue in cues if cue.words}
+    lines = {name: cue.words for name, cue in spoken_lines().items()}
     names = sorted(lines)
     listener = Listener(options.model)
     folders = {"new": options.assets} | ({"old": options.old} if options.old else {})

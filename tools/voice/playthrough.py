@@ -20,12 +20,9 @@ from pathlib import Path
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
-PROJECT = Path(__file__).resolve().parents[2]
-sys.path.insert(0, str(PROJECT / "tools"))
-sys.path.insert(0, str(PROJECT / "tests" / "support"))
-from assetkit import catalogue  # noqa: E402
-from assetkit.sounds import cues  # noqa: E402
-from mixer import Mixer  # noqa: E402
+from project import PROJECT, spoken_lines
+
+from mixer import Mixer
 
 LEVELS = "trip hospital cleaning repair lost-and-found spa smoothie lunch puppy dress-up".split()
 RATE = 44100
@@ -272,14 +269,11 @@ def draw_lines(level, recording, plays, out):
 def main():
     options = parse_arguments()
     options.out.mkdir(parents=True, exist_ok=True)
-    catalogue.load(PROJECT / "assets", PROJECT / "assets" / "sound")
     mixer = Mixer(RATE)
-    assets = options.build / "assets"
     takes, lines = {}, {}
-    for cue in cues:
-        if cue.words:
-            takes[cue.name] = np.array(mixer.decode(assets / cue.name), np.float32)
-            lines[cue.name] = cue.words, len(takes[cue.name]) / RATE
+    for name, cue in spoken_lines().items():
+        takes[name] = np.array(mixer.decode(options.build / "assets" / name), np.float32)
+        lines[name] = cue.words, len(takes[name]) / RATE
 
     if not options.measure_only:
         with ThreadPoolExecutor(options.jobs) as pool:

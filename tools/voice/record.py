@@ -24,9 +24,12 @@ from scipy.ndimage import minimum_filter1d
 
 from environment import CACHE
 from listening import RATE as LISTENING_RATE, Recogniser
+from project import spoken_lines
 from words import errors
 
-PROJECT = Path(__file__).resolve().parents[2]
+from assetkit.sounds import SPARE_TIME
+from assetkit.speech import digest
+
 HUB = "https://huggingface.co/rhasspy/piper-voices/resolve/main"
 # Slower than this drags a word out; faster swallows one.
 SLOWEST, FASTEST = 1.45, 0.8
@@ -40,11 +43,6 @@ LISTENER = "openai/whisper-base"
 SOUNDS_OF = {"Wow!": "[[wˈaʊ]]"}
 HISS_BELOW = 12  # The voice's "s" is nearly as loud as its vowels: it is held this many decibels below the loudest.
 LONE_WORD = 1.3  # "Wow!" and "Oh!" are drawn out, or they are lost before the words that follow.
-
-sys.path.insert(0, str(PROJECT / "tools"))
-from assetkit import catalogue  # noqa: E402
-from assetkit.sounds import SPARE_TIME, cues  # noqa: E402
-from assetkit.speech import digest  # noqa: E402
 
 
 def parse_arguments():
@@ -211,8 +209,7 @@ def save(takes):
 
 def main():
     options = parse_arguments()
-    catalogue.load(PROJECT / "assets", PROJECT / "assets" / "sound")
-    lines = {cue.name: cue for cue in cues if cue.words}
+    lines = spoken_lines()
     unknown = set(options.again) - lines.keys()
     if unknown:
         sys.exit(f"No such line: {', '.join(sorted(unknown))}")
