@@ -153,12 +153,16 @@ TEST(Settings, WithNowhereToWriteSharesOpenNoSheetAndPlayGoesOn) {
     const std::string plainFile = folder.path() + "/data";
     writeFile(plainFile, "");
     const NoTemporaryFolder nowhere;
+    // What the machine denies the game is not journalled: it goes to standard error.
+    internal::CaptureStderr();
     HeadlessGame game({.dataFolder = plainFile});
     game.open(SceneId::Title);
     for (int press = 0; press < 3; ++press) {
         tapOn(game, "Setting_share.png");
         game.wait(3.2);
     }
+    EXPECT_THAT(internal::GetCapturedStderr(), MatchesRegex("Cannot write [^\n]*, nor anything [^\n]*\n"));
+    EXPECT_EQ(game.timesHeard("Other button.mp3"), 3);
     EXPECT_EQ(game.timesCalled("SaveImageAndroidJNI"), 0);
     EXPECT_THAT(game.errors(), IsEmpty());
 
