@@ -22,8 +22,8 @@ Settings::Settings(const Files& files) : files_(files) {
     const auto file = readFile(path);
     if (!file) return;
     values_ = parse(*file);
-    const bool isEmpty = file->size() == kFirstLine.size() + kLastLine.size() && file->starts_with(kFirstLine);
-    if (values_.empty() && !isEmpty) logWarning("{} is damaged: the game starts from its defaults", path);
+    const bool holdsNothing = *file == fmt::format("{}{}", kFirstLine, kLastLine);
+    if (values_.empty() && !holdsNothing) logWarning("{} is damaged: the game starts from its defaults", path);
 }
 
 Settings::Values Settings::parse(std::string_view file) {
