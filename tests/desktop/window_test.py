@@ -137,15 +137,16 @@ class Desktop(VirtualDesktop):
         plain_file = self.home / "not a folder"
         plain_file.write_text("")
         self.start_display()
-        self.env["SDL_AUDIODRIVER"] = "dummy"
         for temporary, pictures in (None, 3), (plain_file, 0):
             with self.subTest(temporary=temporary):
                 if temporary:
                     self.env["TMPDIR"] = str(temporary)
                 shared = self.share_three_times("--data", plain_file)
                 self.assertEqual(len(shared), pictures)
-                self.assertEqual(len(self.stderr.splitlines()), 1, self.stderr)
-                self.assertIn(f"Cannot write {plain_file}/", self.stderr)
+                # SDL's disk driver announces itself in lines of its own.
+                said = [line for line in self.stderr.splitlines() if line and not line.startswith("CRITICAL: ")]
+                self.assertEqual(len(said), 1, self.stderr)
+                self.assertIn(f"Cannot write {plain_file}/", said[0])
                 for picture in shared:
                     self.assertEqual(struct.unpack(">II", picture.read_bytes()[16:24]), (1024, 768))
                     self.assertIn(str(picture), self.stdout)
@@ -154,16 +155,28 @@ class Desktop(VirtualDesktop):
         """Presses the title's share three times, then closes the game, and gives the photographs that it made."""
         for old in self.home.glob("Pictures/*.png"):
             old.unlink()
+        # The device opens at the first sound, the click of the splash's play button: then the title is on its way.
+        mix = self.home / "mix.raw"
+        mix.unlink(missing_ok=True)
+        self.env |= {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(mix)}
         game = self.start(GAME, *options, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         window = self.find_window()
-        # Past the splash, and on to a title that answers.
-        time.sleep(2)
-        self.xdotool("mousemove", "--window", window, 538, 565, "click", 1)
-        time.sleep(6)
+
+        def click_play():
+            self.xdotool("mousemove", "--window", window, 538, 565, "click", 1)
+            return mix.exists()
+
+        def press_escape():
+            self.xdotool("windowfocus", window, "key", "Escape")
+            return game.poll() is not None
+
+        wait_for(click_play)
+        # Until the title answers; then each share holds the panel for three seconds of the game's time.
+        time.sleep(8)
         for _ in range(3):
             self.xdotool("mousemove", "--window", window, 44, 309, "click", 1)
-            time.sleep(3.5)
-        self.xdotool("windowfocus", window, "key", "Escape")
+            time.sleep(4.5)
+        wait_for(press_escape)
         self.stdout, self.stderr = game.communicate(timeout=60)
         self.assertEqual(game.returncode, 0)
         return sorted(self.home.glob("Pictures/*.png"))
