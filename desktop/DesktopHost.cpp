@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "Classes/app/demoClass.h"
 #include "desktop/UserFolders.h"
@@ -24,7 +25,9 @@ fs::path unusedPictureName(const fs::path& folder) {
     return path;
 }
 
-void copyToPictures(const std::string& capture) {
+}  // namespace
+
+void DesktopHost::copyToPictures(const std::string& capture) {
     const fs::path folder = userPicturesFolder();
     std::error_code ignored;
     fs::create_directories(folder, ignored);
@@ -33,12 +36,11 @@ void copyToPictures(const std::string& capture) {
     if (picture && engine::writeFile(path, *picture)) {
         fmt::print("{}\n", path);
         std::fflush(stdout);
-    } else {
-        engine::logError("Cannot save the picture as {}", path);
+    } else if (!std::exchange(copyHasFailed_, true)) {
+        // A folder that refuses one picture refuses the next too.
+        engine::logWarning("Cannot save the picture as {}, nor any later one", path);
     }
 }
-
-}  // namespace
 
 bool DesktopHost::call(const game::HostCall& call) {
     if (call.method == "getInstance") {

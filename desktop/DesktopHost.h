@@ -14,7 +14,10 @@ public:
     bool allowsSeveralFingers() const { return multiTouch_; }
 
 private:
+    void copyToPictures(const std::string& capture);
+
     bool multiTouch_ = true;
+    bool copyHasFailed_ = false;
 };
 
 }  // namespace desktop

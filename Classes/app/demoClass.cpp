@@ -57,8 +57,8 @@ void demoClass::My_LanguageCodeIs(int /*languageId*/) {
     sendText(HostClass::MainActivity, "call_multilang", "13");
 }
 
-void demoClass::Open_Share_Sheet() {
-    sendText(HostClass::Bridge, "SaveImageAndroidJNI", kCaptureFile);
+void demoClass::Open_Share_Sheet(const std::string& file) {
+    sendText(HostClass::Bridge, "SaveImageAndroidJNI", file);
 }
 
 void demoClass::saveToGallry(const std::string& file) {

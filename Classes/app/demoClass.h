@@ -18,7 +18,9 @@ public:
     static void QELPromotion_ShowHomeScreenPopup(bool show);
     /// The host is always told "13".
     static void My_LanguageCodeIs(int languageId);
-    static void Open_Share_Sheet();
+    /// Both hand over a picture of the writable folder by name, or by its full path where that folder would not take
+    /// it (`Files::nameForHost`).
+    static void Open_Share_Sheet(const std::string& file = kCaptureFile);
     static void saveToGallry(const std::string& file);
     static void setMultiTouchOn(bool on);
     static void ShowFullScreenAd();

@@ -3,6 +3,7 @@
 #include "Classes/app/GameApplication.h"
 #include "Classes/toolkit/Level.h"
 #include "engine/base/Log.h"
+#include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
 #include "engine/widgets/RenderTexture.h"
 
@@ -142,9 +143,9 @@ void SettingPanel::share() {
     after(3.0f, &SettingPanel::Manage_Share);
     click();
     textures().clear();
-    // Without a new picture the sheet would offer nothing, or an older one of the same name.
-    if (!captureParent()) return logError("Could not save {}", kCaptureFile);
-    demoClass::Open_Share_Sheet();
+    // Without a new picture the sheet would offer nothing, or an older one of the same name. The files have already
+    // said, once, that nothing can be written.
+    if (captureParent()) demoClass::Open_Share_Sheet(files().nameForHost(kCaptureFile));
 }
 
 bool SettingPanel::captureParent() {

@@ -1,6 +1,7 @@
 #include "Classes/toolkit/Camera.h"
 
 #include "Classes/toolkit/Toolkit.h"
+#include "engine/files/Files.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void pressShutter(Node* button, float coolDown) {
 
 bool sendToGallery(RenderTexture& photo) {
     const bool saved = photo.save(kCaptureFile, RenderTexture::Alpha::Drop);
-    if (saved) demoClass::saveToGallry(kCaptureFile);
+    if (saved) demoClass::saveToGallry(files().nameForHost(kCaptureFile));
     playOneOf(std::array{"GREAT .mp3", "AWESOME .mp3", "PERFECT .mp3"});
     return saved;
 }

@@ -16,7 +16,7 @@ void setLogSink(LogSink sink) {
 void writeLog(Severity severity, const std::string& line) {
     if (currentSink) {
         currentSink(severity, line);
-    } else if (severity == Severity::Error) {
+    } else if (severity != Severity::Debug) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
 }

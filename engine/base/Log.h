@@ -8,17 +8,26 @@
 
 namespace engine {
 
-enum class Severity { Debug, Error };
+enum class Severity { Debug, Warning, Error };
 
 using LogSink = std::function<void(Severity, const std::string& line)>;
 
-/// Sends the log to `sink`; an empty one restores the default, errors on standard error.
+/// Sends the log to `sink`; an empty one restores the default: warnings and errors on standard error, and no debug
+/// lines.
 void setLogSink(LogSink sink);
 void writeLog(Severity severity, const std::string& line);
 
+/// What only someone looking into the game wants to read: the default sink drops it.
 template <class... Args>
 void logDebug(fmt::format_string<Args...> text, Args&&... args) {
     writeLog(Severity::Debug, fmt::format(text, std::forward<Args>(args)...));
+}
+
+/// For what the machine denies the game, such as a folder that cannot be written or a settings file that is damaged.
+/// Always shown, but it is no fault of the game or its assets.
+template <class... Args>
+void logWarning(fmt::format_string<Args...> text, Args&&... args) {
+    writeLog(Severity::Warning, fmt::format(text, std::forward<Args>(args)...));
 }
 
 /// For a missing or damaged asset, an unknown name or a failed check. The game always carries on.

@@ -1,5 +1,7 @@
 #include "engine/files/Files.h"
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -39,8 +41,22 @@ Files::Files(AssetFolder assets, const std::string& dataFolder)
     fs::create_directories(dataFolder_, ignored);
 }
 
+Files::~Files() {
+    std::error_code ignored;
+    if (spareFolder_ && !spareFolder_->empty()) fs::remove_all(*spareFolder_, ignored);
+}
+
 std::string Files::assetPath(const std::string& name) const {
     return name.starts_with('/') ? name : assetFolder_ + name;
+}
+
+std::string Files::writablePath(const std::string& name) const {
+    if (name.starts_with('/')) return name;
+    return (elsewhere_.contains(name) ? *spareFolder_ : dataFolder_) + name;
+}
+
+std::string Files::nameForHost(const std::string& name) const {
+    return elsewhere_.contains(name) ? writablePath(name) : name;
 }
 
 void Files::reportFault(const std::string& name, const std::string& line) const {
@@ -48,13 +64,49 @@ void Files::reportFault(const std::string& name, const std::string& line) const 
 }
 
 bool Files::writeData(const std::string& name, std::string_view bytes) const {
-    if (writeFile(writablePath(name), bytes)) return true;
+    if (writeFile(dataFolder_ + name, bytes)) {
+        forgetSpareCopy(name);
+        return true;
+    }
+    const bool kept = writeElsewhere(name, bytes);
     // A folder that is full or read-only fails every write; once is enough to say so.
     if (!std::exchange(writeHasFailed_, true)) {
-        logDebug("Cannot write {}: what the game keeps may last only until it ends, and no later failure is logged",
-                 writablePath(name));
+        if (kept) {
+            logWarning("Cannot write {}: until the game ends, settings and photographs are kept in {} instead",
+                       dataFolder_ + name, fs::path(*spareFolder_).parent_path().string());
+        } else {
+            logWarning(
+                "Cannot write {}, nor anything in a temporary folder: settings last only until the game ends, "
+                "and no photograph can be kept",
+                dataFolder_ + name);
+        }
     }
+    return kept;
+}
+
+bool Files::writeElsewhere(const std::string& name, std::string_view bytes) const {
+    const std::string& folder = spareFolder();
+    if (!folder.empty() && writeFile(folder + name, bytes)) {
+        elsewhere_.insert(name);
+        return true;
+    }
+    // An older copy is no longer the file of that name.
+    forgetSpareCopy(name);
     return false;
+}
+
+void Files::forgetSpareCopy(const std::string& name) const {
+    std::error_code ignored;
+    if (elsewhere_.erase(name)) fs::remove(*spareFolder_ + name, ignored);
+}
+
+const std::string& Files::spareFolder() const {
+    if (spareFolder_) return *spareFolder_;
+    std::error_code error;
+    std::string pattern = (fs::temp_directory_path(error) / "larkmeadow-XXXXXX").string();
+    spareFolder_.emplace();
+    if (!error && mkdtemp(pattern.data())) spareFolder_ = pattern + "/";
+    return *spareFolder_;
 }
 
 }  // namespace engine

@@ -16,14 +16,24 @@ bool writeFile(const std::string& path, std::string_view bytes);
 
 /// The read-only asset folder and the writable data folder. Each fault is logged once a run, however often the file
 /// is asked for: a damaged file, and a data folder that cannot be written, would otherwise fill the log.
+///
+/// What the data folder refuses goes to a temporary folder of the run's own, so that a photograph still reaches the
+/// host when the data folder is read-only or is not a folder at all. That folder goes when the game ends.
 class Files {
 public:
     /// Logs each of the asset folder's faults.
     Files(AssetFolder assets, const std::string& dataFolder);
+    ~Files();
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
 
     /// Where an asset lies. A full path stands for itself.
     std::string assetPath(const std::string& name) const;
-    std::string writablePath(const std::string& name) const { return dataFolder_ + name; }
+    /// Where a file of the data folder lies: in the temporary folder if that is where it was last written. A full
+    /// path stands for itself.
+    std::string writablePath(const std::string& name) const;
+    /// How a host is told of a written file: by its name while it lies in the data folder, else by its full path.
+    std::string nameForHost(const std::string& name) const;
     /// What the asset build made of an asset; none for a file that it did not make.
     const ListedAsset* listed(const std::string& name) const { return assets_.listed(name); }
 
@@ -42,15 +52,24 @@ public:
     /// Logs `line` unless a line has already been logged about the file `name`.
     void reportFault(const std::string& name, const std::string& line) const;
 
-    /// Writes a file of the data folder, and logs the first write of the run that fails.
+    /// Writes a file of the data folder, or failing that of the temporary folder, and says whether either worked.
+    /// The first write of the run that the data folder refuses is logged, with what became of it.
     bool writeData(const std::string& name, std::string_view bytes) const;
 
 private:
+    bool writeElsewhere(const std::string& name, std::string_view bytes) const;
+    void forgetSpareCopy(const std::string& name) const;
+    const std::string& spareFolder() const;
+
     AssetFolder assets_;
     std::string assetFolder_;
     std::string dataFolder_;
     mutable std::set<std::string, std::less<>> reported_;
     mutable bool writeHasFailed_ = false;
+    /// Made at the first write that the data folder refuses; empty if it cannot be made.
+    mutable std::optional<std::string> spareFolder_;
+    /// The files whose last copy lies in the spare folder.
+    mutable std::set<std::string, std::less<>> elsewhere_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/files/Files.h"
 
@@ -16,8 +17,14 @@ constexpr const char* kFileName = "settings.txt";
 
 }  // namespace
 
-Settings::Settings(const Files& files)
-    : files_(files), values_(parse(readFile(files.writablePath(kFileName)).value_or(""))) {}
+Settings::Settings(const Files& files) : files_(files) {
+    const std::string path = files.writablePath(kFileName);
+    const auto file = readFile(path);
+    if (!file) return;
+    values_ = parse(*file);
+    const bool holdsNothing = *file == fmt::format("{}{}", kFirstLine, kLastLine);
+    if (values_.empty() && !holdsNothing) logWarning("{} is damaged: the game starts from its defaults", path);
+}
 
 Settings::Values Settings::parse(std::string_view file) {
     if (!file.starts_with(kFirstLine) || !file.ends_with(kLastLine)) return {};

@@ -13,6 +13,7 @@ class Settings {
 public:
     using Values = std::map<std::string, std::string>;
 
+    /// From the data folder's file. A damaged one is logged, and gives nothing.
     explicit Settings(const Files& files);
 
     bool getBool(const std::string& key) const;

@@ -34,10 +34,12 @@ Image RenderTexture::image(Alpha alpha) const {
 }
 
 bool RenderTexture::save(const std::string& name, Alpha alpha) const {
-    const std::string path = files().writablePath(name);
-    // Whoever loads the file next must get this picture, not one that had its name before.
-    textures().drop(path);
-    return files().writeData(name, image(alpha).toPng());
+    const std::string before = files().writablePath(name);
+    const bool saved = files().writeData(name, image(alpha).toPng());
+    // Whoever loads the file next must get this picture, not one that had its name before, wherever it now lies.
+    textures().drop(before);
+    textures().drop(files().writablePath(name));
+    return saved;
 }
 
 }  // namespace engine

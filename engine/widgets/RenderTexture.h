@@ -41,7 +41,7 @@ public:
 
     /// Upright, with the colours not multiplied by the alpha.
     Image image(Alpha alpha = Alpha::Keep) const;
-    /// Writes a PNG of that name to the writable folder, and says whether it worked.
+    /// Writes a PNG of that name to the writable folder (`Files::writeData`), and says whether it worked.
     [[nodiscard]] bool save(const std::string& name, Alpha alpha) const;
 
 private:

@@ -48,7 +48,7 @@ TEST(Bridge, EachOperationCallsOneHostMethodByItsExactNameAndSignature) {
             MainActivity, "mainScreenFalse", kActivityGetter},
         {"language 5", [] { demoClass::My_LanguageCodeIs(5); },
             MainActivity, "call_multilang", kTakesText, {"13"}},
-        {"share", demoClass::Open_Share_Sheet, Bridge, "SaveImageAndroidJNI", kTakesText, {"Image_Save.png"}},
+        {"share", [] { demoClass::Open_Share_Sheet(); }, Bridge, "SaveImageAndroidJNI", kTakesText, {"Image_Save.png"}},
         {"gallery", [] { demoClass::saveToGallry("Image_Save.png"); },
             Bridge, "SaveImageToGallery", kTakesText, {"Image_Save.png"}},
         {"multi-touch on", [] { demoClass::setMultiTouchOn(true); }, GlView, "multitouchon", "()V"},

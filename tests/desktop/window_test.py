@@ -132,6 +132,55 @@ class Desktop(VirtualDesktop):
         self.assertIn(str(picture), game.stdout.read())
         self.assertTrue((self.home / ".local/share/larkmeadow/settings.txt").exists())
 
+    def test_a_data_folder_that_cannot_be_written_loses_no_photograph_and_is_said_once(self):
+        # A plain file for a folder cannot be written into, whoever runs the game.
+        plain_file = self.home / "not a folder"
+        plain_file.write_text("")
+        self.start_display()
+        for temporary, pictures in (None, 3), (plain_file, 0):
+            with self.subTest(temporary=temporary):
+                if temporary:
+                    self.env["TMPDIR"] = str(temporary)
+                shared = self.share_three_times("--data", plain_file)
+                self.assertEqual(len(shared), pictures)
+                # SDL's disk driver announces itself in lines of its own.
+                said = [line for line in self.stderr.splitlines() if line and not line.startswith("CRITICAL: ")]
+                self.assertEqual(len(said), 1, self.stderr)
+                self.assertIn(f"Cannot write {plain_file}/", said[0])
+                for picture in shared:
+                    self.assertEqual(struct.unpack(">II", picture.read_bytes()[16:24]), (1024, 768))
+                    self.assertIn(str(picture), self.stdout)
+
+    def share_three_times(self, *options):
+        """Presses the title's share three times, then closes the game, and gives the photographs that it made."""
+        for old in self.home.glob("Pictures/*.png"):
+            old.unlink()
+        # The device opens at the first sound, the click of the splash's play button: then the title is on its way.
+        mix = self.home / "mix.raw"
+        mix.unlink(missing_ok=True)
+        self.env |= {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(mix)}
+        game = self.start(GAME, *options, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        window = self.find_window()
+
+        def click_play():
+            self.xdotool("mousemove", "--window", window, 538, 565, "click", 1)
+            return mix.exists()
+
+        def press_escape():
+            self.xdotool("windowfocus", window, "key", "Escape")
+            return game.poll() is not None
+
+        wait_for(click_play)
+        # Until the title answers; then each share holds the panel for three seconds of the game's time.
+        time.sleep(8)
+        for _ in range(3):
+            self.xdotool("mousemove", "--window", window, 44, 309, "click", 1)
+            time.sleep(4.5)
+        wait_for(press_escape)
+        self.stdout, self.stderr = game.communicate(timeout=60)
+        self.assertEqual(game.returncode, 0)
+        return sorted(self.home.glob("Pictures/*.png"))
+
     def test_a_level_is_finished_with_the_mouse_and_the_mix_holds_its_music_and_voice(self):
         script = subprocess.run([BUILD / "autoplay", "repair", "--seed", "1"], capture_output=True, text=True,
                                 check=True).stdout

@@ -13,7 +13,15 @@
 namespace test {
 namespace {
 
-TEST(Settings, ComeBackInTheNextRunAndADamagedFileGivesTheDefaults) {
+/// Gathers the log while it lives.
+struct LogLines : std::vector<std::string> {
+    LogLines() {
+        setLogSink([this](Severity, const std::string& line) { push_back(line); });
+    }
+    ~LogLines() { setLogSink({}); }
+};
+
+TEST(Settings, ComeBackInTheNextRunAndADamagedFileGivesTheDefaultsAndOneLine) {
     TemporaryFolder folder;
     const Files files(AssetFolder("assets"), folder.path());
     {
@@ -28,25 +36,59 @@ TEST(Settings, ComeBackInTheNextRunAndADamagedFileGivesTheDefaults) {
     for (std::size_t length = 0; length < whole.size(); ++length) {
         EXPECT_THAT(Settings::parse(whole.substr(0, length)), IsEmpty());
     }
+
+    // A first run has no file, and a file may hold no values; only a damaged one is worth a line.
+    const std::pair<std::optional<std::string>, std::size_t> cases[] = {
+        {std::nullopt, 0}, {"[settings]\n[end]\n", 0}, {"", 1}, {whole.substr(0, whole.size() - 1), 1}};
+    for (const auto& [file, lines] : cases) {
+        std::filesystem::remove(files.writablePath("settings.txt"));
+        if (file) writeFile(files.writablePath("settings.txt"), *file);
+        const LogLines log;
+        EXPECT_EQ(Settings(files).getFloat("ratio"), 0) << file.value_or("no file");
+        EXPECT_THAT(log, Each(HasSubstr("settings.txt is damaged")));
+        EXPECT_EQ(log.size(), lines) << file.value_or("no file");
+    }
 }
 
-TEST(Settings, AWriteThatFailsLeavesTheOldFileWholeAndOnlyTheFirstIsLogged) {
+TEST(Settings, WhatTheDataFolderRefusesIsKeptElsewhereUntilTheEndAndOnlyTheFirstRefusalIsLogged) {
     TemporaryFolder folder;
-    const Files files(AssetFolder("assets"), folder.path());
-    Settings settings(files);
-    settings.setInt("count", 1);
-    std::vector<std::string> log;
-    setLogSink([&log](Severity, const std::string& line) { log.push_back(line); });
-    std::filesystem::create_symlink("/dev/full", files.writablePath("settings.txt.new"));
-    settings.setInt("count", 2);
-    // A folder in the temporary file's place fails every write, even for root.
-    std::filesystem::create_directories(files.writablePath("settings.txt.new/in the way"));
-    settings.setInt("count", 3);
-    settings.setInt("count", 4);
-    setLogSink({});
-    EXPECT_EQ(settings.getInt("count"), 4);
-    EXPECT_EQ(Settings(files).getInt("count"), 1);
-    EXPECT_THAT(log, ElementsAre(HasSubstr("Cannot write " + files.writablePath("settings.txt"))));
+    std::string elsewhere;
+    {
+        const Files files(AssetFolder("assets"), folder.path());
+        const std::string inData = files.writablePath("settings.txt");
+        Settings settings(files);
+        settings.setInt("count", 1);
+        const LogLines log;
+        std::filesystem::create_symlink("/dev/full", inData + ".new");
+        settings.setInt("count", 2);
+        // A folder in the temporary file's place fails every write, even for root.
+        std::filesystem::create_directories(inData + ".new/in the way");
+        settings.setInt("count", 3);
+        settings.setInt("count", 4);
+
+        EXPECT_EQ(Settings::parse(readFile(inData).value()).at("count"), "1") << "the old file is no longer whole";
+        elsewhere = files.writablePath("settings.txt");
+        EXPECT_NE(elsewhere, inData);
+        EXPECT_EQ(files.nameForHost("settings.txt"), elsewhere);
+        EXPECT_EQ(Settings(files).getInt("count"), 4);
+        const std::string spare = std::filesystem::path(elsewhere).parent_path();
+        EXPECT_THAT(log, ElementsAre(AllOf(StartsWith("Cannot write " + inData), HasSubstr(spare))));
+    }
+    EXPECT_FALSE(std::filesystem::exists(elsewhere)) << "the temporary folder outlived the game";
+}
+
+TEST(Files, WithNowhereToWriteEveryWriteFailsAndOneLineSaysSo) {
+    TemporaryFolder folder;
+    const std::string plainFile = folder.path() + "/data";
+    writeFile(plainFile, "");
+    const NoTemporaryFolder nowhere;
+    const Files files(AssetFolder("assets"), plainFile);
+    const LogLines log;
+    for (const char* name : {"settings.txt", "Image_Save.png", "Image_Save.png"}) {
+        EXPECT_FALSE(files.writeData(name, "bytes")) << name;
+        EXPECT_EQ(files.nameForHost(name), name);
+    }
+    EXPECT_THAT(log, ElementsAre(AllOf(StartsWith("Cannot write " + plainFile), HasSubstr("nor anything"))));
 }
 
 TEST(AssetFolder, IsTurnedAwayWithoutAListThatCanBeReadOrWithoutMostOfTheFilesOnIt) {

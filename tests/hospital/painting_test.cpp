@@ -87,6 +87,7 @@ TEST(Painting, AStrokeReachesTheSavedPlasterAndThePatientsArm) {
 
 TEST(Painting, FailedSavesLeaveThePlainPlasterAndTheGalleryAlone) {
     Painting game;
+    const NoTemporaryFolder nowhere;
     blockFile(game, kCaptureFile);
     blockFile(game, kPlasterFile);
     game.choose(kCamera);
@@ -96,6 +97,23 @@ TEST(Painting, FailedSavesLeaveThePlainPlasterAndTheGalleryAlone) {
     game.wait(0.1);
     EXPECT_TRUE(game.see("Paint_painthand_02.png"));
     EXPECT_EQ(game.timesHeard(kWink), 1);
+}
+
+TEST(Painting, WhereTheDataFolderRefusesThemThePhotoStillReachesTheGalleryAndThePlasterTheArm) {
+    Painting game;
+    blockFile(game, kCaptureFile);
+    blockFile(game, kPlasterFile);
+    game.drawRedLine();
+    game.choose(kCamera);
+    const std::vector<std::string> sent = textsSentTo(game, "SaveImageToGallery");
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string& photo = sent[0];
+    EXPECT_TRUE(photo.starts_with('/') && photo.ends_with(kCaptureFile) && readFile(photo)) << photo;
+
+    game.tap(kDone);
+    game.wait(0.1);
+    EXPECT_EQ(game.scene(), "Doctore_View");
+    EXPECT_EQ(game.pixel({440, 448}), kRed);
 }
 
 TEST(Painting, BackKeyAndDoneTogetherFinishOnce) {

@@ -6,6 +6,7 @@
 #include "Classes/shell/SettingPanel.h"
 #include "shell/ShellTest.h"
 #include "support/Pictures.h"
+#include "tools/harness/TemporaryFolder.h"
 
 namespace test {
 namespace {
@@ -130,15 +131,41 @@ TEST(Settings, ShareJustAfterPlayDoesNotLockTheNextTitle) {
     EXPECT_EQ(game.timesOf("scene", "Level_Screen").size(), 2u);
 }
 
-TEST(Settings, FailedSaveOpensNoShareSheet) {
+TEST(Settings, WhereTheDataFolderRefusesTheCaptureTheSheetGetsTheOneWrittenElsewhere) {
     HeadlessGame game;
-    blockFile(game, kCaptureFile);
+    // An older capture that the data folder still holds, and may not replace.
+    writeFile(capturePath(game), Image(1024, 768).toPng());
+    std::filesystem::create_directories(capturePath(game).string() + ".new/in the way");
     game.open(SceneId::Title);
     tapOn(game, "Setting_share.png");
-    EXPECT_EQ(game.timesCalled("SaveImageAndroidJNI"), 0);
-    EXPECT_THAT(game.errors(), Contains(HasSubstr(kCaptureFile)));
 
-    game.wait(3.2);
+    const std::vector<std::string> shared = textsSentTo(game, "SaveImageAndroidJNI");
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_NE(std::filesystem::path(shared[0]).parent_path(), std::filesystem::path(game.dataFolder()));
+    const Image capture = Image::fromPng(readFile(shared[0]).value());
+    EXPECT_EQ(capture.width, 1024);
+    EXPECT_NE(capture.at(512, 384), Image(1024, 768).at(512, 384)) << "the older capture was handed over";
+    EXPECT_THAT(game.errors(), IsEmpty());
+}
+
+TEST(Settings, WithNowhereToWriteSharesOpenNoSheetAndPlayGoesOn) {
+    const TemporaryFolder folder;
+    const std::string plainFile = folder.path() + "/data";
+    writeFile(plainFile, "");
+    const NoTemporaryFolder nowhere;
+    // What the machine denies the game is not journalled: it goes to standard error.
+    internal::CaptureStderr();
+    HeadlessGame game({.dataFolder = plainFile});
+    game.open(SceneId::Title);
+    for (int press = 0; press < 3; ++press) {
+        tapOn(game, "Setting_share.png");
+        game.wait(3.2);
+    }
+    EXPECT_THAT(internal::GetCapturedStderr(), MatchesRegex("Cannot write [^\n]*, nor anything [^\n]*\n"));
+    EXPECT_EQ(game.timesHeard("Other button.mp3"), 3);
+    EXPECT_EQ(game.timesCalled("SaveImageAndroidJNI"), 0);
+    EXPECT_THAT(game.errors(), IsEmpty());
+
     tapOn(game, "mainscreen_play.png");
     game.wait(2.2);
     EXPECT_EQ(game.scene(), "Level_Screen");

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include "Classes/app/Globals.h"
@@ -49,12 +51,39 @@ inline Node* sceneLayer() {
     return director().runningScene()->children().front().get();
 }
 
-/// Keeps a file of the data folder from being written, by putting a folder in its place.
+/// The text handed to each call of that host method, in order.
+inline std::vector<std::string> textsSentTo(const HeadlessGame& game, std::string_view method) {
+    std::vector<std::string> texts;
+    for (const Event& event : game.events()) {
+        if (event.kind == "host" && event.subject == method) texts.push_back(event.detail);
+    }
+    return texts;
+}
+
+/// Keeps a file of the data folder from being written, by putting a folder in its place. The game then writes it to
+/// a temporary folder instead, unless a `NoTemporaryFolder` stops that too.
 inline void blockFile(const HeadlessGame& game, const std::string& name) {
     const auto path = std::filesystem::path(game.dataFolder()) / name;
     std::filesystem::remove(path);
     std::filesystem::create_directories(path / "in the way");
 }
+
+/// While it lives, no temporary folder can be made: as on a machine where no folder can be written at all. A game
+/// that needs one for its data folder must be made first.
+class NoTemporaryFolder {
+public:
+    NoTemporaryFolder() {
+        if (const char* before = std::getenv("TMPDIR")) before_ = before;
+        // A plain file where the folder should be.
+        setenv("TMPDIR", (builtAssetFolder() + "/asset-list.txt").c_str(), 1);
+    }
+    ~NoTemporaryFolder() { before_ ? setenv("TMPDIR", before_->c_str(), 1) : unsetenv("TMPDIR"); }
+    NoTemporaryFolder(const NoTemporaryFolder&) = delete;
+    NoTemporaryFolder& operator=(const NoTemporaryFolder&) = delete;
+
+private:
+    std::optional<std::string> before_;
+};
 
 /// A game that has cut straight to one scene, with a hand to play it. The test fails if the game logs an error.
 struct GameIn : HeadlessGame {

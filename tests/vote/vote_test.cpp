@@ -161,6 +161,7 @@ TEST(Vote, TheCameraSavesThePosterWithoutItsButtons) {
 
 TEST(Vote, APhotoThatCannotBeWrittenIsNotHandedOver) {
     Contest game(kPools);
+    const NoTemporaryFolder nowhere;
     blockFile(game, kCaptureFile);
     game.skipToResults();
     game.tap(kCamera);

@@ -76,6 +76,7 @@ TEST(WholeGame, PlaysOnWithNowhereToWriteAndHandsTheHostNoStalePicture) {
         // A folder in the temporary file's place fails every write, even for root.
         std::filesystem::create_directories(data.path() + "/" + file + ".new/in the way");
     }
+    const NoTemporaryFolder nowhere;
     HeadlessGame game({.dataFolder = data.path()});
     Hand hand(game);
     game.open(SceneId::Title);

@@ -18,7 +18,10 @@ Number numberIn(const std::string& text) {
 }  // namespace
 
 Launch CommandLine::launch() const {
-    return {numberIn<std::uint32_t>(text("--seed", "1")), text("--assets", builtAssetFolder()), text("--data")};
+    return {.seed = numberIn<std::uint32_t>(text("--seed", "1")),
+            .assetFolder = text("--assets", builtAssetFolder()),
+            .dataFolder = text("--data"),
+            .printsDebugLog = switches.contains("--verbose")};
 }
 
 std::string CommandLine::text(const std::string& option, const std::string& otherwise) const {
@@ -40,6 +43,8 @@ int runProgram(int argc, char** argv, const std::string& usage, const std::funct
             }
             if (!word.starts_with("--")) {
                 line.words.push_back(word);
+            } else if (usage.find("[" + word + "]") != std::string::npos) {
+                line.switches.insert(word);
             } else if (++i < argc && usage.find("[" + word + " ") != std::string::npos) {
                 line.options[word] = argv[i];
             } else {

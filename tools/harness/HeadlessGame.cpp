@@ -50,13 +50,17 @@ engine::AssetFolder checkedAssetFolder(const std::string& path) {
     return engine::AssetFolder::check(path, advice);
 }
 
-/// Puts the log in the journal, from the moment the engine starts until it has gone.
+/// Puts the errors of the log in the journal, from the moment the engine starts until it has gone. What the machine
+/// denies the game is no error of the run, but is always said.
 class LogInJournal {
 public:
-    LogInJournal(Journal& journal, bool printsLog) {
-        engine::setLogSink([&journal, printsLog](engine::Severity severity, const std::string& line) {
-            if (printsLog) fmt::print(stderr, "{}\n", line);
-            if (severity == engine::Severity::Error) journal.record("error", line);
+    explicit LogInJournal(Journal& journal, const Launch& launch) {
+        const bool printsErrors = launch.printsLog, printsDebug = launch.printsDebugLog;
+        engine::setLogSink([&journal, printsErrors, printsDebug](engine::Severity severity, const std::string& line) {
+            using enum engine::Severity;
+            const bool prints = severity == Warning || (severity == Error ? printsErrors : printsDebug);
+            if (prints) fmt::print(stderr, "{}\n", line);
+            if (severity == Error) journal.record("error", line);
         });
     }
     ~LogInJournal() { engine::setLogSink({}); }
@@ -72,7 +76,7 @@ std::string builtAssetFolder() {
 
 struct HeadlessGame::Parts {
     Parts(const Launch& launch, engine::AssetFolder assets, Journal& journal)
-        : log(journal, launch.printsLog),
+        : log(journal, launch),
           dataFolder(launch.dataFolder.empty() ? scratch.emplace().path() : launch.dataFolder),
           host(journal),
           engine(platformFor(launch, std::move(assets), journal)) {}

@@ -23,7 +23,10 @@ struct Launch {
     std::string assetFolder = builtAssetFolder();
     /// Empty for a new temporary folder.
     std::string dataFolder{};
+    /// Errors on standard error too; warnings always go there.
     bool printsLog = false;
+    /// The log's debug lines on standard error too.
+    bool printsDebugLog = false;
     /// Where the sound goes too, if anywhere, as it would in a window. The journal still keeps time.
     std::function<std::unique_ptr<engine::AudioOutput>()> speakers{};
 };

@@ -25,9 +25,12 @@ HeadlessGame::FrameWrapper atThePaceOfLife() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return runProgram(argc, argv, "aloud [--seed N] [--assets DIR] [--data DIR] [SCRIPT]", [](const CommandLine& line) {
-        Launch launch = line.launch();
-        launch.speakers = engine::openMixerOutput;
-        return replayCommandLine(line, std::move(launch), atThePaceOfLife());
-    });
+    return runProgram(argc, argv,
+                      "aloud [--seed N] [--assets DIR] [--data DIR] [--verbose] [SCRIPT]\n"
+                      "  --verbose also prints the debug lines of the log",
+                      [](const CommandLine& line) {
+                          Launch launch = line.launch();
+                          launch.speakers = engine::openMixerOutput;
+                          return replayCommandLine(line, std::move(launch), atThePaceOfLife());
+                      });
 }
