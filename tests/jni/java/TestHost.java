@@ -73,9 +73,20 @@ public class TestHost {
         game.touchUp(0, x + 1, y);
     }
 
+    /**
+     * Plays until the game itself has counted this many seconds. The game counts a frame slower than a tenth of a second
+     * as only a tenth, so on a slow machine its time falls behind the clock's, and a wait by the clock ends too soon.
+     */
     private static void playFor(double seconds) {
-        long end = System.nanoTime() + (long) (seconds * 1e9);
-        playUntil(() -> System.nanoTime() > end);
+        final double longestFrame = 0.1;
+        final double[] counted = {0};
+        final long[] last = {System.nanoTime()};
+        playUntil(() -> {
+            long now = System.nanoTime();
+            counted[0] += Math.min((now - last[0]) / 1e9, longestFrame);
+            last[0] = now;
+            return counted[0] >= seconds;
+        });
     }
 
     private static void playUntil(BooleanSupplier condition) {
