@@ -68,7 +68,7 @@ class JavaHost(unittest.TestCase):
             button.unlink()
             button.write_bytes(b"x" * (ASSETS / button.name).stat().st_size)
             lines = run_host(assets=assets)
-        self.assertEqual(lines, [*EXPECTED, 'Cannot load "play_portrait.png": not a PNG picture'])
+        self.assertEqual(lines, [*EXPECTED, 'Cannot load "play_portrait.png": it is not the file that was built'])
 
     def refused(self, folder, why):
         return ["splash drawn: false", "nothing started",
