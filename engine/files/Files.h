@@ -53,7 +53,7 @@ public:
     bool writeData(const std::string& name, std::string_view bytes) const;
 
 private:
-    /// True for a file that the list gives no checksum for.
+    /// Whether the bytes have the checksum that the list gives the file; true where it gives none.
     bool isAsBuilt(const std::string& name, std::string_view bytes) const;
 
     AssetFolder assets_;
