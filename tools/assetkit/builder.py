@@ -53,10 +53,13 @@ def _read_ledger(path, out):
     # A ledger from before sizes were kept holds only fingerprints: the files that it vouches for are measured now. One
     # from before checksums were kept vouches for the size of each file: those that still have it are read now.
     for name, entry in ledger.items():
-        if isinstance(entry, str) and (out / name).is_file():
-            ledger[name] = _entry(entry, out / name)
-        elif isinstance(entry, dict) and "crc32" not in entry and _is_current(entry, None, out / name):
-            ledger[name] = _entry(entry["fingerprint"], out / name)
+        try:
+            if isinstance(entry, str) and (out / name).is_file():
+                ledger[name] = _entry(entry, out / name)
+            elif isinstance(entry, dict) and "crc32" not in entry and _is_current(entry, None, out / name):
+                ledger[name] = _entry(entry["fingerprint"], out / name)
+        except AssetError:
+            ledger[name] = None  # a rig that cannot be measured is made again
     return ledger
 
 
