@@ -75,7 +75,7 @@ class JavaHost(unittest.TestCase):
                 f"{folder} is not a built asset folder ({why}): setFolders needs the folder that the asset build makes."]
 
     def test_a_folder_with_an_over_long_name_is_logged_and_nothing_starts(self):
-        folder = "/tmp/" + "a" * 5000
+        folder = str(Path(tempfile.gettempdir(), "a" * 5000))
         self.assertEqual(run_host(assets=folder), self.refused(folder, "its name is too long"))
 
     @unittest.skipUnless(nobody_can_run_java(), "needs root, setpriv, and a JVM that nobody may run")
