@@ -28,7 +28,8 @@ Play with the mouse or a touch screen. Esc goes back, and closes the game from t
 
 /// Where ./play builds the assets: beside the program.
 fs::path builtAssetFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    std::error_code unknown;
+    return fs::read_symlink("/proc/self/exe", unknown).parent_path() / "assets";
 }
 
 struct Options {
@@ -55,14 +56,16 @@ Options parseOptions(int argc, char** argv) {
     return options;
 }
 
-/// Turns a folder that is no built asset folder away, before a window opens.
-engine::AssetFolder checkedAssetFolder(const fs::path& folder) {
+/// Turns a folder that is no built asset folder away, before a window opens, with the sentence that says why.
+std::optional<engine::AssetFolder> checkedAssetFolder(const fs::path& folder) {
     const fs::path built = builtAssetFolder();
     const std::string advice =
-        fs::weakly_canonical(folder) == fs::weakly_canonical(built)
+        engine::AssetFolder::isSameFolder(folder, built)
             ? "run ./play, which builds it"
             : fmt::format("give --assets {}, which ./play builds, or leave it out", built.string());
-    return engine::AssetFolder::check(folder, advice);
+    engine::CheckedAssetFolder checked = engine::AssetFolder::examine(folder, advice);
+    if (!checked.folder) fmt::print(stderr, "{}\n", checked.refusal);
+    return std::move(checked.folder);
 }
 
 class DesktopGame {
@@ -132,7 +135,9 @@ int main(int argc, char** argv) {
             fmt::print("{}", desktop::kHelp);
             return 0;
         }
-        desktop::DesktopGame(options, desktop::checkedAssetFolder(options.assetFolder)).run();
+        std::optional<engine::AssetFolder> assets = desktop::checkedAssetFolder(options.assetFolder);
+        if (!assets) return 1;
+        desktop::DesktopGame(options, std::move(*assets)).run();
         return 0;
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "{}\n", error.what());

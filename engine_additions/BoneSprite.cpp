@@ -34,7 +34,7 @@ BoneSprite* BoneSprite::addTo(Skeleton* skeleton, TexturePtr texture) {
 
 void BoneSprite::AttachBone(const std::string& bone) {
     bone_ = skeleton_ ? skeleton_->data().findBone(bone) : std::nullopt;
-    check(bone_.has_value(), "Argument must be non-NULL, Can not find Bone");
+    if (!followsStandIn()) check(bone_.has_value(), "Argument must be non-NULL, Can not find Bone");
 }
 
 void BoneSprite::AttachBone(const std::string& bone, Vec2 offset) {
@@ -48,7 +48,7 @@ void BoneSprite::AttachBone(const std::string& bone, Vec2 offset, Vec2 scaleOffs
 }
 
 void BoneSprite::ExcludedAnimationInList(const std::string& animation) {
-    check(skeleton_ && skeleton_->data().findAnimation(animation), "Invalid Animation Name");
+    if (!followsStandIn()) check(skeleton_ && skeleton_->data().findAnimation(animation), "Invalid Animation Name");
     excludedAnimations_.push_back(animation);
 }
 
@@ -65,6 +65,15 @@ void BoneSprite::step(float /*seconds*/) {
     if (const Animation* playing = skeleton_->currentAnimation(0)) {
         setVisible(std::ranges::count(excludedAnimations_, playing->name) == 0);
     }
+}
+
+bool BoneSprite::followsStandIn() const {
+    return skeleton_ && !skeleton_->data().wasRead();
+}
+
+void BoneSprite::draw(Renderer& renderer, const Transform& toTarget) {
+    // Its place would be a bone's, which a skeleton that could not be read does not have.
+    if (!followsStandIn()) Sprite::draw(renderer, toTarget);
 }
 
 void BoneSprite::onRemoved() {

@@ -48,7 +48,10 @@ public:
 
 private:
     static BoneSprite* addTo(Skeleton* skeleton, TexturePtr texture);
+    /// A stand-in for a skeleton that could not be read has been reported already, and has no bones to follow.
+    bool followsStandIn() const;
     void step(float seconds) override;
+    void draw(Renderer& renderer, const Transform& toTarget) override;
     void onRemoved() override;
 
     Skeleton* skeleton_;

@@ -1,6 +1,7 @@
 #include "engine_additions/CachedSkeleton.h"
 
 #include "engine/Services.h"
+#include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
 #include "engine_additions/SkeletonCache.h"
 
@@ -12,7 +13,19 @@ CachedSkeleton::CachedSkeleton(std::shared_ptr<const SkeletonData> data) : Skele
 
 std::shared_ptr<CachedSkeleton> CachedSkeleton::create(const std::string& jsonFile, const std::string& atlasFile,
                                                        float scale) {
-    return std::make_shared<CachedSkeleton>(skeleton_cache::get(jsonFile, atlasFile, scale));
+    if (auto data = skeleton_cache::get(jsonFile, atlasFile, scale)) return std::make_shared<CachedSkeleton>(data);
+    return std::make_shared<CachedSkeleton>(std::make_shared<const SkeletonData>(standIn(jsonFile, scale)));
+}
+
+SkeletonData CachedSkeleton::standIn(const std::string& jsonFile, float scale) {
+    // A damaged cat must still be found, touched and served where it stands, or its level cannot end: it keeps the
+    // box that the asset build measured.
+    const ListedAsset* built = files().listed(jsonFile);
+    const Rect bounds = built && built->bounds ? *built->bounds : Rect{};
+    const float factor = scale == 0 ? 1 : scale;
+    const Vec2 near = bounds.min * factor;
+    const Vec2 far = bounds.max * factor;
+    return SkeletonData::standIn(jsonFile, Rect{near, near}.united({far, far}));
 }
 
 void CachedSkeleton::setDropShadow(bool on) {

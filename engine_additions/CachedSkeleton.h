@@ -9,6 +9,7 @@ class CachedSkeleton : public Skeleton {
 public:
     explicit CachedSkeleton(std::shared_ptr<const SkeletonData> data);
 
+    /// If the files cannot be read, a stand-in with the box that the asset list gives the rig.
     static std::shared_ptr<CachedSkeleton> create(const std::string& jsonFile, const std::string& atlasFile,
                                                   float scale = 1);
 
@@ -23,6 +24,8 @@ public:
     bool putPictureInSlot(const std::string& file, std::string_view slot, std::optional<Vec2> position = {});
 
 private:
+    static SkeletonData standIn(const std::string& jsonFile, float scale);
+
     bool isDropShadow_ = false;
 };
 

@@ -50,6 +50,18 @@ engine::Vec2 onCanvas(jfloat x, jfloat y) {
     return engine::renderer().canvasPoint({x, y});
 }
 
+/// An exception that reached the JVM would end the whole process: whatever goes wrong in a call is one line instead.
+template <class Body>
+void guarded(const char* method, Body body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        engine::logError("{}: {}", method, error.what());
+    } catch (...) {
+        engine::logError("{}: an unknown fault", method);
+    }
+}
+
 }  // namespace
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
@@ -58,83 +70,107 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 }
 
 RENDERER_METHOD(setFolders)(JNIEnv* env, jobject, jstring assetFolder, jstring dataFolder) {
-    try {
-        library.assetFolder = engine::AssetFolder::check(jni::textOf(env, assetFolder),
-                                                         "setFolders needs the folder that the asset build makes");
-    } catch (const engine::UnusableAssetFolder& error) {
-        engine::logError("{}", error.what());
-    }
-    library.dataFolder = jni::textOf(env, dataFolder);
+    guarded("setFolders", [&] {
+        engine::CheckedAssetFolder checked = engine::AssetFolder::examine(
+            jni::textOf(env, assetFolder), "setFolders needs the folder that the asset build makes");
+        if (!checked.folder) engine::logError("{}", checked.refusal);
+        library.assetFolder = std::move(checked.folder);
+        library.dataFolder = jni::textOf(env, dataFolder);
+    });
 }
 
 RENDERER_METHOD(init)(JNIEnv*, jobject, jint width, jint height) {
-    if (library.engine) {
-        engine::renderer().setSurfaceSize({width, height});
-        library.engine->restoreGraphics();
-    } else {
-        launch({width, height});
-    }
-    library.lastFrame = Clock::now();
+    guarded("init", [&] {
+        if (library.engine) {
+            engine::renderer().setSurfaceSize({width, height});
+            library.engine->restoreGraphics();
+        } else {
+            launch({width, height});
+        }
+        library.lastFrame = Clock::now();
+    });
 }
 
 RENDERER_METHOD(frame)(JNIEnv*, jobject) {
-    if (!library.engine) return;
-    const auto now = Clock::now();
-    library.engine->update(std::chrono::duration<double>(now - std::exchange(library.lastFrame, now)).count());
-    library.engine->draw();
-    library.engine->loadAhead();
+    guarded("frame", [&] {
+        if (!library.engine) return;
+        const auto now = Clock::now();
+        library.engine->update(std::chrono::duration<double>(now - std::exchange(library.lastFrame, now)).count());
+        library.engine->draw();
+        library.engine->loadAhead();
+    });
 }
 
 RENDERER_METHOD(touchDown)(JNIEnv*, jobject, jint finger, jfloat x, jfloat y) {
-    if (library.engine) library.engine->input().down(finger, onCanvas(x, y));
+    guarded("touchDown", [&] {
+        if (library.engine) library.engine->input().down(finger, onCanvas(x, y));
+    });
 }
 
 RENDERER_METHOD(touchesMoved)(JNIEnv* env, jobject, jintArray fingers, jfloatArray points) {
-    if (!library.engine || !fingers || !points) return;
-    std::vector<engine::Input::Motion> motions;
-    for (jsize i = 0; i < std::min(env->GetArrayLength(fingers), env->GetArrayLength(points) / 2); ++i) {
-        jint finger = 0;
-        jfloat point[2] = {};
-        env->GetIntArrayRegion(fingers, i, 1, &finger);
-        env->GetFloatArrayRegion(points, 2 * i, 2, point);
-        motions.push_back({finger, onCanvas(point[0], point[1])});
-    }
-    library.engine->input().move(motions);
+    guarded("touchesMoved", [&] {
+        if (!library.engine || !fingers || !points) return;
+        std::vector<engine::Input::Motion> motions;
+        for (jsize i = 0; i < std::min(env->GetArrayLength(fingers), env->GetArrayLength(points) / 2); ++i) {
+            jint finger = 0;
+            jfloat point[2] = {};
+            env->GetIntArrayRegion(fingers, i, 1, &finger);
+            env->GetFloatArrayRegion(points, 2 * i, 2, point);
+            motions.push_back({finger, onCanvas(point[0], point[1])});
+        }
+        library.engine->input().move(motions);
+    });
 }
 
 RENDERER_METHOD(touchUp)(JNIEnv*, jobject, jint finger, jfloat x, jfloat y) {
-    if (library.engine) library.engine->input().up(finger, onCanvas(x, y));
+    guarded("touchUp", [&] {
+        if (library.engine) library.engine->input().up(finger, onCanvas(x, y));
+    });
 }
 
 RENDERER_METHOD(touchCancelled)(JNIEnv*, jobject, jint finger) {
-    if (library.engine) library.engine->input().cancel(finger);
+    guarded("touchCancelled", [&] {
+        if (library.engine) library.engine->input().cancel(finger);
+    });
 }
 
 RENDERER_METHOD(backKey)(JNIEnv*, jobject) {
-    if (library.engine) library.engine->input().back();
+    guarded("backKey", [&] {
+        if (library.engine) library.engine->input().back();
+    });
 }
 
 RENDERER_METHOD(pause)(JNIEnv*, jobject) {
-    if (library.engine) library.engine->pause();
+    guarded("pause", [&] {
+        if (library.engine) library.engine->pause();
+    });
 }
 
 RENDERER_METHOD(resume)(JNIEnv*, jobject) {
-    if (library.engine) library.engine->resume();
-    library.lastFrame = Clock::now();
+    guarded("resume", [&] {
+        if (library.engine) library.engine->resume();
+        library.lastFrame = Clock::now();
+    });
 }
 
 BRIDGE_METHOD(ScaleMyView)(JNIEnv* env, jclass, jstring number) {
-    if (library.engine) game::host_reports::ScaleMyView(jni::textOf(env, number));
+    guarded("ScaleMyView", [&] {
+        if (library.engine) game::host_reports::ScaleMyView(jni::textOf(env, number));
+    });
 }
 
 BRIDGE_METHOD(isAdColonyAdAvailable)(JNIEnv*, jclass) {
-    if (library.engine) game::host_reports::isAdColonyAdAvailable();
+    guarded("isAdColonyAdAvailable", [&] {
+        if (library.engine) game::host_reports::isAdColonyAdAvailable();
+    });
 }
 
 BRIDGE_METHOD(AdColonyVideoShown)(JNIEnv*, jclass) {
-    if (library.engine) game::host_reports::AdColonyVideoShown();
+    guarded("AdColonyVideoShown", [&] {
+        if (library.engine) game::host_reports::AdColonyVideoShown();
+    });
 }
 
 BRIDGE_METHOD(saveShareCallback)(JNIEnv*, jclass) {
-    game::host_reports::saveShareCallback();
+    guarded("saveShareCallback", [&] { game::host_reports::saveShareCallback(); });
 }

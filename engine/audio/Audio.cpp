@@ -7,7 +7,8 @@ namespace engine {
 EffectId Audio::start(const std::string& file, bool loop) {
     std::erase_if(started_, [this](const auto& effect) { return !output_.isPlaying(effect.first); });
     started_[++lastId_] = false;
-    if (!output_.playEffect(lastId_, files_.assetPath(file), loop)) reportUnplayable(file);
+    // A damaged sound is not played: the decoder might make anything of it.
+    if (!files_.isIntact(file) || !output_.playEffect(lastId_, files_.assetPath(file), loop)) reportUnplayable(file);
     return lastId_;
 }
 
@@ -30,7 +31,7 @@ void Audio::resumeAllEffects() {
 
 void Audio::playMusic(const std::string& file) {
     stopMusic();
-    if (!output_.playMusic(files_.assetPath(file))) reportUnplayable(file);
+    if (!files_.isIntact(file) || !output_.playMusic(files_.assetPath(file))) reportUnplayable(file);
 }
 
 void Audio::reportUnplayable(const std::string& file) {

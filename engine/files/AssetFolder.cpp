@@ -3,50 +3,121 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
-#include "engine/files/Files.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// A line's fields: the file's name, its size and, for a picture, its width and height.
+template <class Number>
+Number numberIn(std::string_view field) {
+    const auto value = parseNumber<Number>(field);
+    if (!value) throw BadFile(fmt::format("\"{}\" is not a number", field));
+    return *value;
+}
+
+/// A line's fields: the file's name, its size, perhaps a picture's width and height, and then what is named.
 ListedAsset listedAsset(const std::vector<std::string_view>& fields) {
-    const auto number = [&](std::size_t field) {
-        const auto value = parseNumber<std::uintmax_t>(fields[field]);
-        if (!value) throw BadFile(fmt::format("\"{}\" is not a number", fields[field]));
-        return *value;
-    };
-    if (fields.size() == 2) return {number(1), {}};
-    if (fields.size() == 4) return {number(1), {number(2), number(3)}};
-    throw BadFile("a line is not a name, a size and perhaps a width and height");
+    if (fields.size() < 2) throw BadFile("a line is not a name and a size");
+    ListedAsset asset;
+    asset.bytes = numberIn<std::uintmax_t>(fields[1]);
+    std::size_t next = 2;
+    if (fields.size() >= 4 && parseNumber<std::uintmax_t>(fields[2])) {
+        asset.pixels = {numberIn<std::uintmax_t>(fields[2]), numberIn<std::uintmax_t>(fields[3])};
+        next = 4;
+    }
+    while (next < fields.size()) {
+        const std::string_view word = fields[next];
+        if (word == "crc32" && next + 1 < fields.size()) {
+            asset.checksum = numberIn<std::uint32_t>(fields[next + 1]);
+            next += 2;
+        } else if (word == "bounds" && next + 4 < fields.size()) {
+            const auto at = [&](std::size_t field) { return numberIn<float>(fields[next + field]); };
+            asset.bounds = Rect{{at(1), at(2)}, {at(3), at(4)}};
+            next += 5;
+        } else {
+            throw BadFile(fmt::format("\"{}\" is neither \"crc32\" nor \"bounds\" with their numbers", word));
+        }
+    }
+    return asset;
+}
+
+/// Why a path that the system would not look into is no folder to play from.
+std::string whyUnusable(const std::error_code& error) {
+    if (error == std::errc::filename_too_long) return "its name is too long";
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+        return "there is no such folder";
+    }
+    if (error == std::errc::permission_denied) return "it cannot be read";
+    return fmt::format("it cannot be read: {}", error.message());
+}
+
+/// The list's bytes, or why there are none. Everything here reports rather than throws.
+std::optional<std::string> readList(const std::string& path, std::string& why) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error == std::errc::no_such_file_or_directory) {
+        why = fmt::format("it holds no {}", AssetFolder::kListName);
+    } else if (error) {
+        why = whyUnusable(error);
+    } else if (!fs::is_regular_file(status)) {
+        why = fmt::format("its {} is not a file", AssetFolder::kListName);
+    } else if (const auto size = fs::file_size(path, error); !error) {
+        std::string bytes(size, '\0');
+        if (std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return bytes;
+    }
+    if (why.empty()) why = fmt::format("its {} cannot be read", AssetFolder::kListName);
+    return std::nullopt;
 }
 
 }  // namespace
 
-AssetFolder AssetFolder::check(std::string path, std::string_view advice) {
-    const auto unusable = [&](const std::string& why) {
-        return UnusableAssetFolder(fmt::format("{} is not a built asset folder ({}): {}.", path, why, advice));
+CheckedAssetFolder AssetFolder::examine(std::string path, std::string_view advice) {
+    const auto refuse = [&](const std::string& why) {
+        return CheckedAssetFolder{std::nullopt,
+                                  fmt::format("{} is not a built asset folder ({}): {}.", path, why, advice)};
     };
-    if (!fs::is_directory(path)) throw unusable("there is no such folder");
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error) return refuse(whyUnusable(error));
+    if (!fs::is_directory(status)) return refuse("it is a file, not a folder");
+
     AssetFolder folder(path);
-    const auto list = readFile(path + "/" + std::string(kListName));
-    if (!list) throw unusable(fmt::format("it holds no {}", kListName));
+    std::string why;
+    const auto list = readList(path + "/" + std::string(kListName), why);
+    if (!list) return refuse(why);
     try {
         folder.listed_ = parseList(*list);
-    } catch (const BadFile& error) {
-        throw unusable(fmt::format("its {} is damaged: {}", kListName, error.what()));
+    } catch (const BadFile& damage) {
+        return refuse(fmt::format("its {} is damaged: {}", kListName, damage.what()));
     }
+    if (folder.listed_.empty()) return refuse(fmt::format("its {} lists no files", kListName));
     // A build damaged here and there still plays, with a line for each fault. Without most of its files a folder cannot
     // show even the first screens: it is far more likely the wrong folder, or a copy cut short, than a damaged one.
     const std::size_t absent = folder.compareWithList();
     if (absent * 2 > folder.listed_.size()) {
-        throw unusable(fmt::format("it lacks {} of the {} files on its {}", absent, folder.listed_.size(), kListName));
+        return refuse(fmt::format("it lacks {} of the {} files on its {}", absent, folder.listed_.size(), kListName));
     }
-    return folder;
+    return {std::move(folder), {}};
+}
+
+AssetFolder AssetFolder::check(std::string path, std::string_view advice) {
+    CheckedAssetFolder checked = examine(std::move(path), advice);
+    if (!checked.folder) throw UnusableAssetFolder(checked.refusal);
+    return std::move(*checked.folder);
+}
+
+bool AssetFolder::isSameFolder(const std::string& first, const std::string& second) {
+    std::error_code error;
+    const fs::path one = fs::weakly_canonical(first, error);
+    if (error) return false;
+    const fs::path other = fs::weakly_canonical(second, error);
+    return !error && one == other;
 }
 
 AssetFolder::List AssetFolder::parseList(std::string_view text) {

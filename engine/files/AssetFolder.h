@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ struct ListedAsset {
     std::uintmax_t bytes = 0;
     /// A picture's size; none for any other file.
     Vec2 pixels;
+    /// The CRC-32 of the file's bytes; none in a list from before they were kept.
+    std::optional<std::uint32_t> checksum;
+    /// A rig's box in its setup pose, at scale 1; none for any other file.
+    std::optional<Rect> bounds;
 };
 
 /// Thrown for a folder that is no built asset folder at all, with one sentence for whoever gave it.
@@ -24,6 +29,8 @@ class UnusableAssetFolder : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+struct CheckedAssetFolder;
 
 /// The asset folder, with the list of its files that the asset build writes into it.
 class AssetFolder {
@@ -39,12 +46,19 @@ public:
 
     /// A folder taken as it is, with nothing listed: for whatever needs only the data folder.
     explicit AssetFolder(std::string path) : path_(std::move(path)) {}
-    /// Reads the folder's list and compares the folder with it. Throws UnusableAssetFolder if there is no such folder,
-    /// or it has no list that can be read, or it lacks most of the files on its list. The message says what is wrong,
-    /// and then gives the `advice`: which folder to give instead.
+    /// Reads the folder's list and compares the folder with it, and never throws for what it finds. It refuses a
+    /// folder that cannot be read, that is not a folder, that has no list that can be read or one that lists nothing,
+    /// or that lacks most of the files on its list. The refusal names the folder, says what is wrong, and then gives
+    /// the `advice`: which folder to give instead.
+    static CheckedAssetFolder examine(std::string path, std::string_view advice);
+    /// The same, for whoever would rather catch: throws UnusableAssetFolder with the refusal.
     static AssetFolder check(std::string path, std::string_view advice);
-    /// One line a file: its name, its size in bytes and, for a picture, its width and height, separated by tabs.
-    /// Blank lines and lines starting with `#` are skipped. Throws BadFile.
+    /// Whether the two paths lead to the same place; false where either cannot be worked out.
+    static bool isSameFolder(const std::string& first, const std::string& second);
+    /// One line a file, its fields separated by tabs: its name, its size in bytes and, for a picture, its width and
+    /// height; then "crc32" and the CRC-32 of its bytes; then for a rig, "bounds" and its setup pose's left, bottom,
+    /// right and top. Lists from before the last two were kept are read too. Blank lines and lines starting with `#`
+    /// are skipped. Throws BadFile.
     static List parseList(std::string_view text);
 
     const std::string& path() const { return path_; }
@@ -59,6 +73,12 @@ private:
     std::string path_;
     List listed_;
     std::vector<Fault> faults_;
+};
+
+/// A folder that passed the check, or the one sentence that turned it away.
+struct CheckedAssetFolder {
+    std::optional<AssetFolder> folder;
+    std::string refusal;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <utility>
 
+#include <zlib.h>
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -57,6 +59,22 @@ std::string Files::writablePath(const std::string& name) const {
 
 std::string Files::nameForHost(const std::string& name) const {
     return elsewhere_.contains(name) ? writablePath(name) : name;
+}
+
+bool Files::isAsBuilt(const std::string& name, std::string_view bytes) const {
+    const ListedAsset* built = listed(name);
+    if (!built || !built->checksum) return true;
+    const uLong checksum = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    return checksum == *built->checksum;
+}
+
+bool Files::isIntact(const std::string& name) const {
+    const auto known = intact_.find(name);
+    if (known != intact_.end()) return known->second;
+    const ListedAsset* built = listed(name);
+    if (!built || !built->checksum) return intact_[name] = true;
+    const auto bytes = readFile(assetPath(name));
+    return intact_[name] = bytes && isAsBuilt(name, *bytes);
 }
 
 void Files::reportFault(const std::string& name, const std::string& line) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -37,18 +38,24 @@ public:
     /// What the asset build made of an asset; none for a file that it did not make.
     const ListedAsset* listed(const std::string& name) const { return assets_.listed(name); }
 
-    /// Hands an asset's bytes to `parse`. If it is missing, or `parse` throws BadFile: none, and the file's log line.
+    /// Hands an asset's bytes to `parse`. If it is missing, its bytes are not those that were built, or `parse` throws
+    /// BadFile: none, and the file's log line.
     template <class Parse>
     auto load(const std::string& name, Parse parse) const -> std::optional<decltype(parse(std::string()))> {
         try {
             auto bytes = readFile(assetPath(name));
             if (!bytes) throw BadFile("no such file");
+            // A file overwritten where it stood keeps its size, and may even parse: only its bytes tell.
+            if (!isAsBuilt(name, *bytes)) throw BadFile("it is not the file that was built");
             return parse(std::move(*bytes));
         } catch (const BadFile& error) {
             reportFault(name, fmt::format("Cannot load \"{}\": {}", name, error.what()));
             return std::nullopt;
         }
     }
+    /// For a file that is read by name elsewhere, as sounds are: whether its bytes are those that were built, as far as
+    /// the list tells. The file is read once a run.
+    bool isIntact(const std::string& name) const;
     /// Logs `line` unless a line has already been logged about the file `name`.
     void reportFault(const std::string& name, const std::string& line) const;
 
@@ -60,11 +67,14 @@ private:
     bool writeElsewhere(const std::string& name, std::string_view bytes) const;
     void forgetSpareCopy(const std::string& name) const;
     const std::string& spareFolder() const;
+    /// Whether the bytes have the checksum that the list gives the file; true where it gives none.
+    bool isAsBuilt(const std::string& name, std::string_view bytes) const;
 
     AssetFolder assets_;
     std::string assetFolder_;
     std::string dataFolder_;
     mutable std::set<std::string, std::less<>> reported_;
+    mutable std::map<std::string, bool, std::less<>> intact_;
     mutable bool writeHasFailed_ = false;
     /// Made at the first write that the data folder refuses; empty if it cannot be made.
     mutable std::optional<std::string> spareFolder_;

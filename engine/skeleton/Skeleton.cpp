@@ -99,7 +99,7 @@ std::optional<int> Skeleton::slotNamed(std::string_view name) const {
 
 void Skeleton::reportUnknown(const char* kind, std::string_view name) const {
     // A skeleton whose files could not be read has been reported once already.
-    if (!pages_.empty()) logError("\"{}\" has no {} \"{}\"", data_->name, kind, name);
+    if (data_->wasRead()) logError("\"{}\" has no {} \"{}\"", data_->name, kind, name);
 }
 
 template <class Visit>
@@ -118,6 +118,7 @@ void Skeleton::forEachPicture(Visit visit) const {
 }
 
 Rect Skeleton::contentBounds() const {
+    if (!data_->wasRead()) return data_->standInBounds;
     std::optional<Rect> bounds;
     forEachPicture([&](Texture&, const Attachment& attachment, const Transform& bone, Colour) {
         const Rect part = (bone * attachment.square()).bounds({{0, 0}, {1, 1}});

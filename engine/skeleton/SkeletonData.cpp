@@ -55,6 +55,13 @@ float Curve::operator()(float t) const {
     return bezier(controls[0].y, controls[1].y, low);
 }
 
+SkeletonData SkeletonData::standIn(std::string name, Rect bounds) {
+    SkeletonData data;
+    data.name = std::move(name);
+    data.standInBounds = bounds;
+    return data;
+}
+
 std::optional<int> SkeletonData::findBone(std::string_view name) const {
     return indexOf(bones, name);
 }

@@ -120,11 +120,18 @@ struct SkeletonData {
     /// Throws BadFile. `scale` sizes the whole skeleton; 0 means 1.
     static SkeletonData parse(std::string_view json, const Atlas& atlas, float scale = 1);
 
+    /// What is left of a skeleton whose files could not be read: its name, and the box that `bounds` gives it.
+    static SkeletonData standIn(std::string name, Rect bounds);
+
     std::optional<int> findBone(std::string_view name) const;
     std::optional<int> findSlot(std::string_view name) const;
     const Animation* findAnimation(std::string_view name) const;
+    /// False for a stand-in, or for no skeleton at all. A skeleton that was read always has a page.
+    bool wasRead() const { return !pages.empty(); }
 
     std::string name;
+    /// A stand-in's box; a skeleton that was read has the box of its posed pictures.
+    Rect standInBounds;
     std::vector<std::string> pages;
     /// Parents come before their children.
     std::vector<BoneData> bones;

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "Classes/toolkit/Staging.h"
+#include "engine/files/Files.h"
 #include "support/GameTest.h"
 
 namespace test {
@@ -125,6 +126,26 @@ TEST_F(Cast, HasEveryNameThatTheScenesUse) {
         }
     }
     EXPECT_THAT(errors(), IsEmpty());
+}
+
+// A rig that cannot be read stands in with the box that the asset build listed for it, at any scale.
+TEST_F(Cast, EveryRigsListedBoxIsTheBoxOfItsSetupPose) {
+    const auto list = AssetFolder::parseList(readFile(builtAssetFolder() + "/asset-list.txt").value());
+    int rigs = 0;
+    for (const auto& [name, built] : list) {
+        if (!name.ends_with(".json")) continue;
+        ASSERT_TRUE(built.bounds) << name;
+        const std::string atlas = name.substr(0, name.size() - 4) + "atlas";
+        for (const float scale : {1.0f, 0.6f}) {
+            const Skeleton rig(std::make_shared<const SkeletonData>(
+                SkeletonData::parse(readFile(builtAssetFolder() + "/" + name).value(),
+                                    Atlas::parse(readFile(builtAssetFolder() + "/" + atlas).value()), scale)));
+            EXPECT_THAT(rig.contentBounds().min, IsNear(built.bounds->min * scale, 0.02f)) << name << " " << scale;
+            EXPECT_THAT(rig.contentBounds().max, IsNear(built.bounds->max * scale, 0.02f)) << name << " " << scale;
+        }
+        ++rigs;
+    }
+    EXPECT_GT(rigs, 20);
 }
 
 TEST_F(Cast, MotionsLastAsLongAsTheScenesWait) {

@@ -98,25 +98,34 @@ TEST(AssetFolder, IsTurnedAwayWithoutAListThatCanBeReadOrWithoutMostOfTheFilesOn
     };
     const auto check = [&] { return AssetFolder::check(folder.path(), "give another"); };
     EXPECT_THAT(check, ThrowsMessage<UnusableAssetFolder>(EndsWith("(it holds no asset-list.txt): give another.")));
-    for (const char* damaged : {"a.png\n", "a.png\tbig\n", "a.png\t3\t20\n", "\t3\n"}) {
+    for (const char* damaged : {"a.png\n", "a.png\tbig\n", "a.png\t3\t20\n", "\t3\n", "a.txt\t3\tcrc32\n",
+                                "a.txt\t3\tcrc32\t-1\n", "a.json\t3\tcrc32\t7\tbounds\t1\t2\t3\n", "a.txt\t3\t7\n"}) {
         put("asset-list.txt", damaged);
         EXPECT_THAT(check, ThrowsMessage<UnusableAssetFolder>(HasSubstr("asset-list.txt is damaged"))) << damaged;
     }
 
-    put("asset-list.txt", "# name, bytes, pixels\n\na.png\t3\t20\t10\nb.txt\t2\nc.txt\t1\nd.txt\t1\n");
+    // Lists from before checksums and bounds were kept are read too.
+    put("asset-list.txt",
+        "# name, bytes, pixels\n\na.png\t3\t20\t10\tcrc32\t891568578\nb.txt\t2\nc.txt\t1\nd.txt\t1\n"
+        "e.json\t2\tcrc32\t7\tbounds\t-1.5\t0\t20.25\t40\n");
     put("a.png", "abc");
     put("b.txt", "b");
+    put("e.json", "{}");
     const AssetFolder half = check();
     EXPECT_EQ(half.listed("a.png")->pixels, Vec2(20, 10));
+    EXPECT_EQ(half.listed("a.png")->checksum, 891568578u);
     EXPECT_EQ(half.listed("b.txt")->pixels, Vec2());
-    EXPECT_EQ(half.listed("e.txt"), nullptr);
+    EXPECT_EQ(half.listed("b.txt")->checksum, std::nullopt);
+    EXPECT_EQ(half.listed("e.json")->bounds, (Rect{{-1.5f, 0}, {20.25f, 40}}));
+    EXPECT_EQ(half.listed("f.txt"), nullptr);
     std::vector<std::string> faults;
     for (const AssetFolder::Fault& fault : half.faults()) faults.push_back(fault.line);
     EXPECT_THAT(faults, ElementsAre("\"b.txt\" has 1 bytes, not the 2 that were built",
                                     "\"c.txt\" is missing from the asset folder",
                                     "\"d.txt\" is missing from the asset folder"));
     std::filesystem::remove(folder.path() + "/b.txt");
-    EXPECT_THAT(check, ThrowsMessage<UnusableAssetFolder>(HasSubstr("it lacks 3 of the 4 files")));
+    std::filesystem::remove(folder.path() + "/e.json");
+    EXPECT_THAT(check, ThrowsMessage<UnusableAssetFolder>(HasSubstr("it lacks 4 of the 5 files")));
 }
 
 TEST(BadAssets, EachGivesOneLineARunThatNamesItAndTheGameGoesOn) {
@@ -145,9 +154,12 @@ TEST(BadAssets, EachGivesOneLineARunThatNamesItAndTheGameGoesOn) {
         {"MUSIC.mp3", [](Node*) { audio().playMusic("MUSIC.mp3"); }},
         {"MultiLanguage.plist", [](Node*) { QelMultiLanguageString("Hospital"); }},
     };
-    // The first two are found at start, by the asset list; the third only when the file is read.
+    // The first two are found at start, by the asset list; the others only when the file is read.
     const std::pair<const char*, void (AssetCopy::*)(const std::string&)> damages[] = {
-        {"missing", &AssetCopy::remove}, {"cut short", &AssetCopy::cutShort}, {"overwritten", &AssetCopy::overwrite}};
+        {"missing", &AssetCopy::remove},
+        {"cut short", &AssetCopy::cutShort},
+        {"overwritten", &AssetCopy::overwrite},
+        {"overwritten in its middle", &AssetCopy::overwriteMiddle}};
     AssetCopy assets;
     for (const auto& [file, use] : uses) {
         for (const auto& [damage, makeIt] : damages) {

@@ -21,9 +21,12 @@ EXPECTED = ["call call_multilang 13", "call setTrackerWithTrackingId", "call hid
             "call mainScreenFalse", "call hideMore", "call showMore", "call mainScreenFalse", "call showInterstitialAd",
             "done"]
 LACKING = ("call setTracker", "call sendScreen", "call showMore")
+# We run as root, whom modes do not stop: a folder that cannot be read is tried as this user.
+AS_NOBODY = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+TELLING = ("WARNING", "Cannot", "asset folder")
 
 
-def run_host(*java_options, without=None, lacking=False, assets=ASSETS):
+def run_host(*java_options, without=None, lacking=False, assets=ASSETS, as_nobody=False):
     """Everything that the host and the JVM's checks print, line by line."""
     with tempfile.TemporaryDirectory() as folder:
         zipfile.ZipFile(BUILD / "test_host.jar").extractall(folder)
@@ -31,12 +34,22 @@ def run_host(*java_options, without=None, lacking=False, assets=ASSETS):
             Path(folder, without).unlink()
         if lacking:
             zipfile.ZipFile(BUILD / "test_host_lacking.jar").extractall(folder)
-        run = subprocess.run(["java", "-Xcheck:jni", f"-Djava.library.path={BUILD}", "-cp", folder, *java_options,
-                              "TestHost", assets, folder],
-                             env={**os.environ, "SDL_AUDIODRIVER": "dummy"},
+        if as_nobody:
+            os.chmod(folder, 0o777)
+        run = subprocess.run([*(AS_NOBODY if as_nobody else []), "java", "-Xcheck:jni",
+                              f"-Djava.library.path={BUILD}", "-cp", folder, *java_options, "TestHost", assets, folder],
+                             env={**os.environ, "SDL_AUDIODRIVER": "dummy", "HOME": folder},
                              capture_output=True, text=True, check=False)
     assert run.returncode == 0, run.stdout + run.stderr
-    return run.stdout.splitlines() + [line for line in run.stderr.splitlines() if "WARNING" in line or "Cannot" in line]
+    return run.stdout.splitlines() + [line for line in run.stderr.splitlines() if any(word in line for word in TELLING)]
+
+
+def nobody_can_run_java():
+    try:
+        return os.geteuid() == 0 and subprocess.run([*AS_NOBODY, "java", "-version"], capture_output=True,
+                                                    check=False).returncode == 0
+    except OSError:
+        return False
 
 
 class JavaHost(unittest.TestCase):
@@ -55,7 +68,22 @@ class JavaHost(unittest.TestCase):
             button.unlink()
             button.write_bytes(b"x" * (ASSETS / button.name).stat().st_size)
             lines = run_host(assets=assets)
-        self.assertEqual(lines, [*EXPECTED, 'Cannot load "play_portrait.png": not a PNG picture'])
+        self.assertEqual(lines, [*EXPECTED, 'Cannot load "play_portrait.png": it is not the file that was built'])
+
+    def refused(self, folder, why):
+        return ["splash drawn: false", "nothing started",
+                f"{folder} is not a built asset folder ({why}): setFolders needs the folder that the asset build makes."]
+
+    def test_a_folder_with_an_over_long_name_is_logged_and_nothing_starts(self):
+        folder = str(Path(tempfile.gettempdir(), "a" * 5000))
+        self.assertEqual(run_host(assets=folder), self.refused(folder, "its name is too long"))
+
+    @unittest.skipUnless(nobody_can_run_java(), "needs root, setpriv, and a JVM that nobody may run")
+    def test_a_folder_that_cannot_be_read_is_logged_and_nothing_starts(self):
+        with tempfile.TemporaryDirectory() as locked:  # mode 700, as made
+            inner = Path(locked, "assets")
+            inner.mkdir()
+            self.assertEqual(run_host(assets=inner, as_nobody=True), self.refused(inner, "it cannot be read"))
 
 
 if __name__ == "__main__":

@@ -21,12 +21,18 @@ public:
     const std::string& path() const { return folder_.path(); }
 
     /// As an interrupted copy would leave it: shorter than the list says.
-    void cutShort(const std::string& name) {
-        damage(name, [](std::string& bytes) { bytes.resize(40); });
+    void cutShort(const std::string& name) { cutTo(name, 40); }
+    void cutTo(const std::string& name, std::size_t length) {
+        damage(name, [length](std::string& bytes) { bytes.resize(length); });
     }
     /// Nonsense of the same size, which only reading it shows.
     void overwrite(const std::string& name) {
         damage(name, [](std::string& bytes) { std::fill(bytes.begin(), bytes.end(), 'x'); });
+    }
+    /// The same size, and whole but for a stretch in its middle.
+    void overwriteMiddle(const std::string& name) {
+        damage(name,
+               [](std::string& bytes) { std::fill_n(bytes.begin() + bytes.size() / 2, bytes.size() / 100, 'x'); });
     }
     void remove(const std::string& name) { std::filesystem::remove(pathOf(name)); }
     void restore(const std::string& name) {

@@ -33,17 +33,45 @@ class AssetBuild(unittest.TestCase):
         self.assertCountEqual([file.name for file in (self.folder / "out").iterdir()],
                               [*names, "spot.png", "asset-list.txt"])
 
-    def test_the_list_gives_each_files_size_and_a_file_of_another_size_is_made_again(self):
+    def test_the_list_gives_each_files_size_and_checksum_and_a_file_of_another_size_is_made_again(self):
         self.build(dot='centred("dot.png", (40, 30), fill(circle(0, 0, 12), RED))',
                    note="from assetkit.catalogue import register\n"
                         'register(["a note.txt"], "hi", lambda folder: (folder / "a note.txt").write_text("hi"))')
         out = self.folder / "out"
         listed = (out / "asset-list.txt").read_text()
+        dot = (out / "dot.png").read_bytes()
         self.assertEqual([line for line in listed.splitlines() if not line.startswith("#")],
-                         ["a note.txt\t2", f"dot.png\t{(out / 'dot.png').stat().st_size}\t40\t30"])
+                         [f"a note.txt\t2\tcrc32\t{zlib.crc32(b'hi')}",
+                          f"dot.png\t{len(dot)}\t40\t30\tcrc32\t{zlib.crc32(dot)}"])
         (out / "dot.png").write_bytes(b"cut short")
         self.assertIn("1 made, 1 up to date", self.build().stdout)
         self.assertEqual((out / "asset-list.txt").read_text(), listed)
+
+        # Ledgers from before sizes, and then checksums, were kept vouch for the files that still match them.
+        ledger = self.folder / "out.ledger.json"
+        entries = json.loads(ledger.read_text())
+        entries["a note.txt"] = entries["a note.txt"]["fingerprint"]
+        entries["dot.png"] = {key: entries["dot.png"][key] for key in ("fingerprint", "bytes")}
+        ledger.write_text(json.dumps(entries))
+        self.assertIn("0 made, 2 up to date", self.build().stdout)
+        self.assertEqual((out / "asset-list.txt").read_text(), listed)
+
+    def test_a_rig_is_listed_with_the_box_of_its_setup_pose(self):
+        self.build(duck="from assetkit.rig import Rig\n"
+                        "rig = Rig(origin=(0, 0))\n"
+                        'rig.bone("Head", "root", (0, -100))\n'
+                        'rig.slot("Body", "root", fill(rect(-30, -20, 60, 40), RED))\n'
+                        'rig.slot("Head", "Head", fill(circle(0, -100, 10), BLUE))\n'
+                        'rig.save("Duck")')
+        fields = [line.split("\t") for line in (self.folder / "out" / "asset-list.txt").read_text().splitlines()]
+        duck = next(line for line in fields if line[0] == "Duck.json")
+        self.assertEqual(duck[2], "crc32")
+        self.assertEqual(duck[4], "bounds")
+        left, bottom, right, top = map(float, duck[5:])
+        # Drawings have y pointing down, the game up. Parts are trimmed to their ink as measured at four units to a
+        # pixel, and keep a clear margin, so the edges lie a few units outside the drawing.
+        for edge, drawn in [(-left, 30), (-bottom, 20), (right, 30), (top, 110)]:
+            self.assertTrue(drawn <= edge <= drawn + 8, (edge, drawn))
 
     def test_pictures_are_written_with_no_row_filtered(self):
         self.build(dot='centred("dot.png", (40, 30), fill(circle(0, 0, 12), RED))')

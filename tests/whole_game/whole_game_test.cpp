@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/files/Files.h"
+#include "support/AssetCopy.h"
 #include "support/GameTest.h"
 #include "tools/autoplay/Soak.h"
 #include "tools/harness/Replay.h"
@@ -66,6 +67,27 @@ TEST(WholeGame, SurvivesAToddlerInEveryLevel) {
     EXPECT_THAT(report.complaints, IsEmpty());
     for (const autoplay::LevelEntry& level : autoplay::allLevels()) {
         EXPECT_THAT(report.secondsByScene, Contains(Key(level.firstScene)));
+    }
+}
+
+// A cat whose rig cannot be read is not drawn, but it keeps its box: it is still served, and its level still ends.
+TEST(WholeGame, ALevelWithADamagedCatRigIsFinishedWithOneLineAboutTheFile) {
+    const std::pair<const char*, std::uint32_t> runs[] = {
+        {"lunch", 1}, {"lunch", 2}, {"lunch", 3}, {"lost-and-found", 1}};
+    const std::pair<std::string, void (*)(AssetCopy&, const std::string&)> damages[] = {
+        {"Cat_Character_2_White.json", [](AssetCopy& copy, const std::string& rig) { copy.overwriteMiddle(rig); }},
+        {"Cat_Character_3_Black.json", [](AssetCopy& copy, const std::string& rig) { copy.cutTo(rig, 1000); }}};
+    for (const auto& [rig, damage] : damages) {
+        AssetCopy assets;
+        damage(assets, rig);
+        for (const auto& [level, seed] : runs) {
+            SCOPED_TRACE(fmt::format("{} seed {} with {} damaged", level, seed, rig));
+            HeadlessGame game({.seed = seed, .assetFolder = assets.path()});
+            Hand hand(game);
+            autoplay::enterLevel(hand, *autoplay::findLevel(level));
+            autoplay::finishLevel(hand);
+            EXPECT_THAT(game.errors(), ElementsAre(HasSubstr('"' + rig + '"')));
+        }
     }
 }
 

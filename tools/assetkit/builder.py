@@ -5,9 +5,11 @@ import multiprocessing
 import os
 import struct
 import tempfile
+import zlib
 from pathlib import Path
 
 from .catalogue import AssetError, LIST_NAME
+from .rig_bounds import setup_bounds
 
 # Jobs hold closures, which cannot be sent to a worker: the workers inherit this list when they fork.
 _stale = []
@@ -48,27 +50,42 @@ def _read_ledger(path, out):
         ledger = json.loads(path.read_text())
     except (OSError, ValueError):
         return {}
-    # A ledger from before sizes were kept holds only fingerprints: the files that it vouches for are measured now.
+    # A ledger from before sizes were kept holds only fingerprints: the files that it vouches for are measured now. One
+    # from before checksums were kept vouches for the size of each file: those that still have it are read now.
     for name, entry in ledger.items():
-        if isinstance(entry, str) and (out / name).is_file():
-            ledger[name] = _entry(entry, out / name)
+        try:
+            if isinstance(entry, str) and (out / name).is_file():
+                ledger[name] = _entry(entry, out / name)
+            elif isinstance(entry, dict) and "crc32" not in entry and _is_current(entry, None, out / name):
+                ledger[name] = _entry(entry["fingerprint"], out / name)
+        except AssetError:
+            ledger[name] = None  # a rig that cannot be measured is made again
     return ledger
 
 
 def _entry(fingerprint, path):
-    """What the ledger keeps of a file that a job has made: its inputs, and its size to tell it from a damaged copy."""
-    entry = {"fingerprint": fingerprint, "bytes": path.stat().st_size}
-    with path.open("rb") as file:
-        header = file.read(24)
-    if header.startswith(PNG_SIGNATURE) and len(header) == 24:
-        entry["pixels"] = list(struct.unpack(">II", header[16:24]))
+    """What the ledger keeps of a file that a job has made: its inputs, its size and checksum to tell it from a
+    damaged copy, a picture's size, and a rig's box, which the game gives a rig that it cannot read."""
+    data = path.read_bytes()
+    entry = {"fingerprint": fingerprint, "bytes": len(data), "crc32": zlib.crc32(data)}
+    if data.startswith(PNG_SIGNATURE) and len(data) >= 24:
+        entry["pixels"] = list(struct.unpack(">II", data[16:24]))
+    atlas = path.with_suffix(".atlas")
+    if path.suffix == ".json" and atlas.is_file():
+        try:
+            bounds = setup_bounds(data.decode(), atlas.read_text())
+        except (ValueError, KeyError, TypeError, IndexError) as error:
+            raise AssetError(f'"{path.name}" is not a rig that can be measured: {error}') from error
+        if bounds:
+            entry["bounds"] = list(bounds)
     return entry
 
 
 def _is_current(entry, job, path):
-    """A file is made again when its inputs change, and when it is missing or has another size than it was made with."""
+    """A file is made again when its inputs change, and when it is missing or has another size than it was made with.
+    With no job, only the size counts."""
     try:
-        return isinstance(entry, dict) and entry["fingerprint"] == job.fingerprint and \
+        return isinstance(entry, dict) and (job is None or entry["fingerprint"] == job.fingerprint) and \
             path.stat().st_size == entry["bytes"]
     except OSError:
         return False
@@ -77,10 +94,16 @@ def _is_current(entry, job, path):
 def _write_list(out, ledger):
     """The game checks the folder by this list, and a picture that it cannot decode keeps the size listed here."""
     lines = ["# Each file that the asset build made: its name, its size in bytes and, for a picture, its width and",
-             "# height in pixels, separated by tabs."]
+             "# height in pixels; then crc32 and the CRC-32 of its bytes; then, for a rig, bounds and the left, bottom,",
+             "# right and top of its setup pose. The fields are separated by tabs."]
     for name, entry in sorted(ledger.items()):
         if isinstance(entry, dict):
-            lines.append("\t".join([name, str(entry["bytes"]), *map(str, entry.get("pixels", []))]))
+            fields = [name, str(entry["bytes"]), *map(str, entry.get("pixels", []))]
+            if "crc32" in entry:
+                fields += ["crc32", str(entry["crc32"])]
+            if "bounds" in entry:
+                fields += ["bounds", *(f"{edge:.2f}" for edge in entry["bounds"])]
+            lines.append("\t".join(fields))
     text = "\n".join(lines) + "\n"
     path = out / LIST_NAME
     if not path.is_file() or path.read_bytes() != text.encode():

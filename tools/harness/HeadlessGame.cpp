@@ -42,9 +42,8 @@ std::string touchCommand(const char* verb, Vec2 point, int finger) {
 }
 
 engine::AssetFolder checkedAssetFolder(const std::string& path) {
-    namespace fs = std::filesystem;
     const std::string built = builtAssetFolder();
-    const std::string advice = fs::weakly_canonical(path) == fs::weakly_canonical(built)
+    const std::string advice = engine::AssetFolder::isSameFolder(path, built)
                                    ? "run ./play --build-only, which makes it"
                                    : fmt::format("give --assets {}, which ./play --build-only makes", built);
     return engine::AssetFolder::check(path, advice);

@@ -20,6 +20,17 @@ public class TestHost {
         game.frame();
         int playButton = pixel(490, 565);
         System.out.println("splash drawn: " + (playButton != 0));
+        if (playButton == 0) {
+            // A folder that is no built one starts nothing, and whatever comes after does nothing.
+            tap(538, 565);
+            game.backKey();
+            game.pause();
+            game.resume();
+            game.frame();
+            AndroidJNI.saveShareCallback();
+            System.out.println("nothing started");
+            return;
+        }
 
         game.pause();
         newContext();
