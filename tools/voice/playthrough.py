@@ -22,7 +22,7 @@ from PIL import Image, ImageDraw, ImageFont
 
 from project import PROJECT, spoken_lines
 
-from mixer import Mixer
+from assetkit.mixer import Mixer
 
 LEVELS = "trip hospital cleaning repair lost-and-found spa smoothie lunch puppy dress-up".split()
 RATE = 44100
