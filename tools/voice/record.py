@@ -13,23 +13,20 @@ import sys
 import tempfile
 import wave
 from pathlib import Path
-from urllib.request import urlopen
 
 import librosa
 import numpy as np
 from piper import PiperVoice, SynthesisConfig
-from piper.download_voices import download_voice
 from scipy.ndimage import minimum_filter1d
 
-from environment import CACHE
 from listening import RATE as LISTENING_RATE, Recogniser
+from models import voice_card, voice_file
 from project import spoken_lines
 from takes import MARGIN, SAFETY, forget, is_recorded, keep, save
 from words import errors
 
 from assetkit.sounds import SPARE_TIME
 
-HUB = "https://huggingface.co/rhasspy/piper-voices/resolve/main"
 # Slower than this drags a word out; faster swallows one.
 SLOWEST, FASTEST = 1.45, 0.8
 READINGS = 5  # The voice reads a line differently each time: of so many readings, the liveliest is kept,
@@ -54,13 +51,9 @@ class Studio:
         self.listener = Recogniser(LISTENER)
 
     def voice(self, model):
-        """Fetches a voice by its model-hub name, once, into the cache."""
+        """A voice by its model-hub name, loaded once."""
         if model not in self.voices:
-            folder = CACHE / "voice" / "voices"
-            folder.mkdir(parents=True, exist_ok=True)
-            if not (folder / f"{model}.onnx").exists():
-                download_voice(model, folder)
-            self.voices[model] = PiperVoice.load(folder / f"{model}.onnx")
+            self.voices[model] = PiperVoice.load(voice_file(model, ".onnx"), voice_file(model, ".onnx.json"))
         return self.voices[model]
 
     def rate(self, voice):
@@ -168,9 +161,7 @@ def keep_card(model, folder):
     """The voice's model card says whose voice it is and under which licence: it goes with the recordings."""
     card = folder / f"{model}.card.md"
     if not card.exists():
-        language, name, quality = model.split("-")
-        with urlopen(f"{HUB}/{language.split('_')[0]}/{language}/{name}/{quality}/MODEL_CARD") as response:
-            card.write_bytes(response.read())
+        card.write_bytes(voice_card(model).read_bytes())
 
 
 def record(studio, name, cue):
