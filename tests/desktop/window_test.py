@@ -14,8 +14,8 @@ with warnings.catch_warnings():
     warnings.simplefilter("ignore", DeprecationWarning)
     import audioop
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
-from mixer import Mixer
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+from assetkit.mixer import Mixer
 
 BUILD = Path(os.environ["LARKMEADOW_BUILD"])
 ASSETS = Path(os.environ["LARKMEADOW_ASSETS"])

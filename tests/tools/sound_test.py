@@ -10,12 +10,11 @@ from pathlib import Path
 PROJECT = Path(__file__).resolve().parents[2]
 ASSETS = Path(os.environ.get("LARKMEADOW_ASSETS", PROJECT / "build" / "assets"))
 sys.path.insert(0, str(PROJECT / "tools"))
-sys.path.insert(0, str(PROJECT / "tests" / "support"))
 
 from assetkit import catalogue
+from assetkit.mixer import Mixer
 from assetkit.sounds import Kind, cues, loudness
 from assetkit.synth import RATE, count
-from mixer import Mixer
 
 FULL_SCALE = 32768
 

@@ -1,6 +1,8 @@
 """The voice's tools need packages from PyPI that the game's build must never need: they run in a virtual environment
-of their own, in the user's cache, made on the first run and made again when the requirements change."""
+of their own, in the user's cache, made on the first run from the lock file beside this one, and made again, from
+nothing, whenever the lock file changes."""
 
+import importlib.util
 import os
 import subprocess
 import sys
@@ -8,18 +10,36 @@ import venv
 from pathlib import Path
 
 CACHE = Path(os.environ.get("XDG_CACHE_HOME", Path.home() / ".cache")) / "larkmeadow"
-REQUIREMENTS = ["piper-tts==1.8.0", "librosa==0.11.0", "numpy==2.4.6", "pillow==13.0.0", "torch==2.16.0",
-                "transformers==5.27.1"]
+LOCK = Path(__file__).with_name("requirements.lock")
 
 
 def run(script):
     """Replaces this process with `script`, run by the environment's Python with this process's arguments."""
-    home, requirements = CACHE / "voice" / "env", REQUIREMENTS
-    installed = home / "installed.txt"
-    if not installed.exists() or installed.read_text().split() != requirements:
-        print(f"Setting up {home}", file=sys.stderr)
-        venv.create(home, with_pip=True)
-        subprocess.run([home / "bin" / "python", "-m", "pip", "install", "--quiet", *requirements], check=True)
-        installed.write_text("\n".join(requirements))
+    home = CACHE / "voice" / "env"
+    installed, wanted = home / "installed.txt", LOCK.read_text()
+    if not installed.exists() or installed.read_text() != wanted:
+        set_up(home)
+        installed.write_text(wanted)
     python = home / "bin" / "python"
     os.execv(python, [python, script, *sys.argv[1:]])
+
+
+def set_up(home):
+    # Debian leaves ensurepip, which a virtual environment gets its pip from, to a package of its own.
+    needs_venv = "The voice's tools need Python's ensurepip to make their environment: apt-get install python3-venv"
+    if importlib.util.find_spec("ensurepip") is None:
+        sys.exit(needs_venv)
+    print(f"Setting up {home} from {LOCK.name}; it takes some minutes", file=sys.stderr)
+    try:
+        venv.create(home, with_pip=True, clear=True)
+    except subprocess.CalledProcessError:
+        sys.exit(needs_venv)
+    log = home.parent / "setup.log"
+    pip = [home / "bin" / "python", "-m", "pip"]
+    with log.open("w") as out:
+        steps = [[*pip, "install", "--no-deps", "--only-binary", ":all:", "-r", LOCK], [*pip, "check"]]
+        failed = next((step for step in steps if subprocess.run(step, stdout=out, stderr=out).returncode), None)
+    if failed == steps[0]:
+        sys.exit(f"The voice's tools could not install their packages: is PyPI reachable? ({log} has pip's words)")
+    if failed:
+        sys.exit(f"The packages of {LOCK.name} do not fit together: {log} says which")

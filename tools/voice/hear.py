@@ -16,8 +16,8 @@ from listening import RATE, Recogniser
 from project import PROJECT, spoken_lines
 from words import errors, normalised
 
+from assetkit.mixer import Mixer
 from assetkit.speech import digest
-from mixer import Mixer
 
 BATCH = 8
 

@@ -3,6 +3,8 @@
 import torch
 from transformers import WhisperForConditionalGeneration, WhisperProcessor
 
+from models import recogniser
+
 RATE = 16000  # What it listens at.
 
 
@@ -13,8 +15,9 @@ class Recogniser:
     def __call__(self, sounds):
         """What was heard in each of the sounds, which are float samples at `RATE`."""
         if self.model is None:
-            self.processor = WhisperProcessor.from_pretrained(self.model_name)
-            self.model = WhisperForConditionalGeneration.from_pretrained(self.model_name).eval()
+            folder = recogniser(self.model_name)
+            self.processor = WhisperProcessor.from_pretrained(folder)
+            self.model = WhisperForConditionalGeneration.from_pretrained(folder).eval()
         features = self.processor(sounds, sampling_rate=RATE, return_tensors="pt").input_features
         with torch.inference_mode():
             tokens = self.model.generate(features, language="english", task="transcribe", max_new_tokens=60)

@@ -1,12 +1,11 @@
-"""The project as the voice's tools see it: the asset kit and the test helpers that they share with the build, and
-the table of spoken lines, read as the build reads it."""
+"""The project as the voice's tools see it: the asset kit that they share with the build, and the table of spoken
+lines, read as the build reads it."""
 
 import sys
 from pathlib import Path
 
 PROJECT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(PROJECT / "tools"))
-sys.path.insert(0, str(PROJECT / "tests" / "support"))
 
 from assetkit import catalogue  # noqa: E402
 from assetkit.sounds import cues  # noqa: E402

@@ -2,39 +2,33 @@
 
 The game's build reads the takes and never speaks itself, so this is the only program that needs the voice. It fetches
 the voice, and a speech recogniser that listens to each reading, by their names on the model hub. A take is recorded
-again only when its words or its voice have changed, when it no longer ends before its cut, or when it is asked
-for by name.
+again only when its words or its voice have changed, when it no longer ends before its cut, when it is not the file
+that was recorded (damaged, or cut short by an interrupted run), or when it is asked for by name.
 """
 
 import argparse
-import json
 import re
 import subprocess
 import sys
 import tempfile
 import wave
 from pathlib import Path
-from urllib.request import urlopen
 
 import librosa
 import numpy as np
 from piper import PiperVoice, SynthesisConfig
-from piper.download_voices import download_voice
 from scipy.ndimage import minimum_filter1d
 
-from environment import CACHE
 from listening import RATE as LISTENING_RATE, Recogniser
+from models import voice_card, voice_file
 from project import spoken_lines
+from takes import MARGIN, SAFETY, forget, is_recorded, keep, save
 from words import errors
 
 from assetkit.sounds import SPARE_TIME
-from assetkit.speech import digest
 
-HUB = "https://huggingface.co/rhasspy/piper-voices/resolve/main"
 # Slower than this drags a word out; faster swallows one.
 SLOWEST, FASTEST = 1.45, 0.8
-MARGIN = 0.05  # Left before and after the words, for the build to trim.
-SAFETY = 0.03  # The build's trimming and resampling may leave a little more than the words.
 READINGS = 5  # The voice reads a line differently each time: of so many readings, the liveliest is kept,
 ROUNDS = 4  # of those that a listener hears right, if any are among so many rounds of readings.
 # Not the recogniser that tools/hear-voice measures the takes with, so that its measure stays a fair one.
@@ -57,13 +51,9 @@ class Studio:
         self.listener = Recogniser(LISTENER)
 
     def voice(self, model):
-        """Fetches a voice by its model-hub name, once, into the cache."""
+        """A voice by its model-hub name, loaded once."""
         if model not in self.voices:
-            folder = CACHE / "voice" / "voices"
-            folder.mkdir(parents=True, exist_ok=True)
-            if not (folder / f"{model}.onnx").exists():
-                download_voice(model, folder)
-            self.voices[model] = PiperVoice.load(folder / f"{model}.onnx")
+            self.voices[model] = PiperVoice.load(voice_file(model, ".onnx"), voice_file(model, ".onnx.json"))
         return self.voices[model]
 
     def rate(self, voice):
@@ -171,40 +161,24 @@ def keep_card(model, folder):
     """The voice's model card says whose voice it is and under which licence: it goes with the recordings."""
     card = folder / f"{model}.card.md"
     if not card.exists():
-        language, name, quality = model.split("-")
-        with urlopen(f"{HUB}/{language.split('_')[0]}/{language}/{name}/{quality}/MODEL_CARD") as response:
-            card.write_bytes(response.read())
-
-
-def is_recorded(name, cue):
-    """Whether the take says the words in the voice, and still ends before the game cuts it off."""
-    entry = cue.takes.index.get(name)
-    return bool(entry) and entry["words"] == cue.words and entry["voice"] == cue.voice.settings() and \
-        entry["seconds"] - 2 * MARGIN <= cue.within - SPARE_TIME - SAFETY and cue.takes.file(name).exists()
+        card.write_bytes(voice_card(model).read_bytes())
 
 
 def record(studio, name, cue):
     take, scale, misheard = studio.record(cue.words, cue.within - SPARE_TIME, cue.voice)
-    path, rate = cue.takes.file(name), studio.rate(cue.voice)
-    with tempfile.TemporaryDirectory() as scratch:
-        recording = Path(scratch, "take.wav")
-        write_wave(recording, take, rate)
-        subprocess.run(["sox", recording, "--comment", "", "-C", "8", path], check=True)
+    rate = studio.rate(cue.voice)
+
+    def encode(path):
+        with tempfile.TemporaryDirectory() as scratch:
+            recording = Path(scratch, "take.wav")
+            write_wave(recording, take, rate)
+            subprocess.run(["sox", recording, "--comment", "", "-C", "8", "-t", "flac", path], check=True)
+
     seconds = round(len(take) / rate, 3)
-    cue.takes.index[name] = {"words": cue.words, "voice": cue.voice.settings(), "length_scale": round(scale, 3),
-                             "seconds": seconds, "sha1": digest(path)}
-    save(cue.takes)  # So that an interrupted session keeps what it has recorded.
+    keep(cue.takes, name, encode, {"words": cue.words, "voice": cue.voice.settings(), "length_scale": round(scale, 3),
+                                   "seconds": seconds})  # Saved at once, so that an interrupted session keeps it.
     keep_card(cue.voice.model, cue.takes.folder)
     print(f"{seconds:5.2f} s  {scale:4.2f}  {misheard} misheard  {name}: {cue.words}")
-
-
-def save(takes):
-    """One take a line, so that a retake shows as one changed line."""
-    entries = (f"{json.dumps(name, ensure_ascii=False)}: {json.dumps(entry, ensure_ascii=False)}"
-               for name, entry in sorted(takes.index.items()))
-    scratch = takes.index_file.with_name(takes.index_file.name + ".new")
-    scratch.write_text("{\n" + ",\n".join(entries) + "\n}\n")
-    scratch.replace(takes.index_file)
 
 
 def main():
@@ -215,10 +189,7 @@ def main():
         sys.exit(f"No such line: {', '.join(sorted(unknown))}")
     folders = {cue.takes.folder: cue.takes for cue in lines.values()}.values()
     for takes in folders:
-        takes.folder.mkdir(parents=True, exist_ok=True)
-        for name in takes.index.keys() - lines.keys():
-            takes.file(name).unlink(missing_ok=True)
-            del takes.index[name]
+        forget(takes, lines.keys())
     studio = Studio()
     for name, cue in sorted(lines.items()):
         if name in options.again or not is_recorded(name, cue):

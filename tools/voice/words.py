@@ -6,14 +6,31 @@ import re
 SAME_WORDS = {"alright": "all right", "ok": "okay", "1": "one", "2": "two", "3": "three", "lark meadow": "larkmeadow",
               "x ray": "xray", "bye bye": "byebye", "aloe vera": "aloevera", "suncream": "sun cream",
               "eyemask": "eye mask", "eyedrops": "eye drops"}
+LONGEST_SPELLING = max(len(spelling.split()) for spelling in SAME_WORDS)
 
 
 def normalised(text):
     """Lower-case words without punctuation, where two spellings of one word are one."""
-    text = " " + re.sub(r"[^a-z0-9' ]+", " ", text.lower().replace("-", " ")) + " "
-    for spelling, word in SAME_WORDS.items():
-        text = text.replace(f" {spelling} ", f" {word} ")
-    return text.split()
+    # A listener may write "it’s" with a typographer's apostrophe: the same word as "it's".
+    text = text.lower().replace("’", "'").replace("‘", "'").replace("-", " ")
+    words = [word.strip("'") for word in re.sub(r"[^a-z0-9' ]+", " ", text).split()]
+    return same_spellings([word for word in words if word])
+
+
+def same_spellings(words):
+    """The words, with each spelling of `SAME_WORDS` replaced, the longest first, every time that it occurs."""
+    result, at = [], 0
+    while at < len(words):
+        for length in range(min(LONGEST_SPELLING, len(words) - at), 0, -1):
+            spelling = " ".join(words[at:at + length])
+            if spelling in SAME_WORDS:
+                result += SAME_WORDS[spelling].split()
+                at += length
+                break
+        else:
+            result.append(words[at])
+            at += 1
+    return result
 
 
 def errors(said, heard):
