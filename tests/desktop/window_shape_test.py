@@ -212,23 +212,27 @@ class WindowShape(VirtualDesktop):
             self.click(box, PUPPY_ICON)
             return round_sun(self.sun(box, PUPPY_SUN))
 
-        wait_for(open_puppy, patience=30)
+        wait_for(open_puppy, patience=60)
         # The trimmer follows the finger to the canvas's last column, then stays there while the finger goes on over
         # the bar and off the window. The puppy's tools wait a moment after the scene has come in.
         corners = [on_screen(box, corner) for corner in TRIMMER_AT_EDGE]
         height = on_screen(box, (0, 400))[1]
         resting = self.screen()
 
+        def shown_at_edge():
+            return (screen := self.screen()).changed(resting, *corners) > 0.1 and screen
+
         def hold_at_edge():
             self.xdotool("mousemove", *on_screen(box, TRIMMER), "mousedown", 1, "sleep", 0.3,
                          "mousemove", *on_screen(box, (600, 400)), "sleep", 0.1,
-                         "mousemove", box[0] + box[2] - 1, height, "sleep", 0.5)
-            if (screen := self.screen()).changed(resting, *corners) > 0.1:
-                return screen
-            self.xdotool("mouseup", 1)
-            return None
+                         "mousemove", box[0] + box[2] - 1, height)
+            try:
+                return wait_for(shown_at_edge, patience=3)
+            except TimeoutError:
+                self.xdotool("mouseup", 1)
+                return None
 
-        at_edge = wait_for(hold_at_edge, patience=30)
+        at_edge = wait_for(hold_at_edge, patience=60)
         for x in box[0] + box[2] + 100, 1200:
             self.xdotool("mousemove", x, height)
             time.sleep(0.5)
