@@ -2,7 +2,9 @@
 
 #include <EGL/egl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <stdexcept>
 
 #include "Classes/app/Globals.h"
@@ -13,6 +15,35 @@ namespace {
 /// With no display, SDL falls back on drivers that show nothing.
 bool showsNothing(std::string_view driver) {
     return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+}
+
+/// What a window manager may put round a window: a title bar and borders, with some to spare. Some put the frame round
+/// the window where it was placed, some put the frame's corner there and the window below it, so the window, centred,
+/// leaves room for either.
+constexpr int kFrameWidth = 32, kFrameHeight = 80;
+
+/// The first window: the largest that fits the screen's usable area with room for a frame, no larger than the canvas,
+/// centred there. It has the canvas's shape exactly, so that it opens with no bars.
+SDL_Rect firstWindowPlace(const SDL_Rect& usable) {
+    // The canvas's shape in its smallest whole steps, 4 by 3, and as many of them as fit.
+    const int steps = std::gcd(int(game::My_ScreenSize.x), int(game::My_ScreenSize.y));
+    const int stepWidth = game::My_ScreenSize.x / steps, stepHeight = game::My_ScreenSize.y / steps;
+    const int fitting = std::min((usable.w - kFrameWidth) / stepWidth, (usable.h - kFrameHeight) / stepHeight);
+    const int taken = std::clamp(fitting, 1, steps);
+    const int width = taken * stepWidth, height = taken * stepHeight;
+    return {usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height};
+}
+
+SDL_Rect windowPlace(bool fullScreen) {
+    constexpr int centred = SDL_WINDOWPOS_CENTERED;
+    // Full screen is asked for at the screen's size too, which is all there is to it with no window manager.
+    SDL_DisplayMode screen{};
+    if (fullScreen && SDL_GetDesktopDisplayMode(0, &screen) == 0) return {centred, centred, screen.w, screen.h};
+    SDL_Rect usable{};
+    if (!fullScreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        return firstWindowPlace(usable);
+    }
+    return {centred, centred, int(game::My_ScreenSize.x), int(game::My_ScreenSize.y)};
 }
 
 }  // namespace
@@ -36,12 +67,8 @@ Window::Window(bool fullScreen) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    // Full screen is asked for at the screen's size too, which is all there is to it with no window manager.
-    SDL_DisplayMode screen{};
-    const bool fillsScreen = fullScreen && SDL_GetDesktopDisplayMode(0, &screen) == 0;
-    const engine::Vec2 size = fillsScreen ? engine::Vec2(screen.w, screen.h) : game::My_ScreenSize;
-    window_.reset(
-        SDL_CreateWindow("Larkmeadow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    const SDL_Rect place = windowPlace(fullScreen);
+    window_.reset(SDL_CreateWindow("Larkmeadow", place.x, place.y, place.w, place.h, flags));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw std::runtime_error("There is no OpenGL ES 2 to draw with: run ./play, which installs it.");
     SDL_GL_SetSwapInterval(1);

@@ -1,4 +1,5 @@
-"""A window of any shape shows the whole canvas undistorted, and the mouse lands on what it shows."""
+"""A window of any shape shows the whole canvas undistorted, the first window fits the screen, and the mouse lands on
+what it shows."""
 
 import struct
 import subprocess
@@ -13,16 +14,15 @@ from window_test import GAME, VirtualDesktop, wait_for
 CANVAS = 1024, 768
 # Canvas points, from the bottom left.
 SPLASH_PLAY, GEAR, SHARE, SUN = (538, 203), (44, 711), (44, 459), (760, 723)
+# The level screen's home button touches the canvas's left edge; a point on its orange ring.
+TITLE_PLAY, LEVEL_HOME, LEVEL_HOME_RING, PUPPY_ICON = (687, 141), (59, 714), (78, 714), (685, 676)
+# The puppy's sun, its first tool, and the top left and bottom right corners of where that tool shows while the finger
+# holds it at the right edge of the canvas.
+PUPPY_SUN, TRIMMER, TRIMMER_AT_EDGE = (410, 703), (106, 664), ((940, 560), (1023, 380))
 
 
-def letterbox(window):
-    """Where the canvas should be in a window of that size: left, top, width and height."""
-    scale = min(window[0] / CANVAS[0], window[1] / CANVAS[1])
-    width, height = round(CANVAS[0] * scale), round(CANVAS[1] * scale)
-    return (window[0] - width) // 2, (window[1] - height) // 2, width, height
-
-
-def in_window(box, point):
+def on_screen(box, point):
+    """The pixel of the screen that shows a canvas point, where the canvas fills `box` (left, top, width, height)."""
     left, top, width, _ = box
     scale = width / CANVAS[0]
     return int(left + point[0] * scale), int(top + (CANVAS[1] - point[1]) * scale)
@@ -43,19 +43,30 @@ class Screen:
         blue, green, red = self.rows[y][4 * x:4 * x + 3]
         return red, green, blue
 
-    def drawn(self, width, height):
-        """The box round whatever is not black in the top left corner of that size: left, top, width and height."""
+    def drawn(self, region):
+        """The box round whatever is not black in a region of the screen, both as left, top, width and height."""
+        left, top, width, height = region
         lines = []
-        for y, row in enumerate(self.rows[:height]):
-            colours = bytearray(row[:4 * width])
+        for y, row in enumerate(self.rows[top:top + height], top):
+            colours = bytearray(row[4 * left:4 * (left + width)])
             colours[3::4] = bytes(width)
             if colours.strip(b"\0"):
-                left = len(colours) - len(colours.lstrip(b"\0"))
-                right = len(colours.rstrip(b"\0"))
-                lines.append((y, left // 4, (right - 1) // 4))
+                start = len(colours) - len(colours.lstrip(b"\0"))
+                end = len(colours.rstrip(b"\0"))
+                lines.append((y, left + start // 4, left + (end - 1) // 4))
         top, bottom = lines[0][0], lines[-1][0]
         left, right = min(line[1] for line in lines), max(line[2] for line in lines)
         return left, top, right - left + 1, bottom - top + 1
+
+    def changed(self, other, corner, far_corner):
+        """The share of the pixels between two points of the screen that the other screen shows clearly otherwise, in
+        the same place or next to it: a thing drawn half a pixel further along has not changed."""
+        def differs(x, y):
+            colour = self.pixel(x, y)
+            return all(max(abs(a - b) for a, b in zip(colour, other.pixel(x + dx, y + dy))) > 48
+                       for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+        points = [(x, y) for y in range(corner[1], far_corner[1]) for x in range(corner[0], far_corner[0])]
+        return sum(differs(*point) for point in points) / len(points)
 
     def blob(self, near, matches):
         """The width and height of the patch of matching pixels nearest to a point, or None if there is none."""
@@ -80,13 +91,20 @@ def sunny(colour):
     return red >= 235 and green >= 150 and blue <= 150
 
 
+def round_sun(size):
+    """Whether a patch of sunny pixels is as large and as round as a drawn sun, in a window half the canvas or more."""
+    return size is not None and size[0] >= 30 and abs(size[0] / size[1] - 1.04) <= 0.08
+
+
 class WindowShape(VirtualDesktop):
-    def setUp(self):
-        super().setUp()
-        frames = self.home / "frames"
+    def start_screen(self, size, *options):
+        """A display of that size, and the game in a window on it."""
+        frames = self.home / f"frames {size}"
         frames.mkdir()
-        self.start_display("1280x720", "-fbdir", frames)
+        self.start_display(size, "-fbdir", frames)
         self.frame_buffer = frames / "Xvfb_screen0"
+        game = self.start(GAME, *options, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return game, self.find_window()
 
     def screen(self):
         return Screen(self.frame_buffer)
@@ -94,38 +112,38 @@ class WindowShape(VirtualDesktop):
     def pictures(self):
         return len(list(self.home.glob("Pictures/*.png")))
 
-    def click(self, window, box, point):
-        self.xdotool("mousemove", "--window", window, *in_window(box, point), "click", 1)
+    def click(self, box, point):
+        self.xdotool("mousemove", *on_screen(box, point), "click", 1)
 
-    def sun(self, box):
-        return self.screen().blob(in_window(box, SUN), sunny)
+    def sun(self, box, where=SUN):
+        return self.screen().blob(on_screen(box, where), sunny)
 
-    def open_title(self, window, box):
+    def open_title(self, box):
         def click_play():
-            self.click(window, box, SPLASH_PLAY)
+            self.click(box, SPLASH_PLAY)
             return self.sun(box)
         wait_for(click_play)
 
-    def check_shape_and_gear(self, window, size):
-        """The canvas is whole, centred, undistorted and framed by black, and a click on the gear finds it."""
-        box = letterbox(size)
-        self.assertEqual(self.screen().drawn(*size), box)
+    def check_shape_and_gear(self, region, box):
+        """The canvas is whole, in `box`, in the middle of the window's `region` and framed by black; it is undistorted,
+        and a click on the gear finds it."""
+        self.assertEqual(self.screen().drawn(region), box)
         width, height = self.sun(box)
         # The title draws its pool, and the sun in it, 1.04 times as wide as it is high.
         self.assertAlmostEqual(width / height, 1.04, delta=0.08)
 
         # The panel is open on the first visit. Closed, it has no share button where it was.
         pictures = self.pictures()
-        self.click(window, box, GEAR)
-        self.click(window, box, SHARE)
+        self.click(box, GEAR)
+        self.click(box, SHARE)
         time.sleep(1)
         self.assertEqual(self.pictures(), pictures)
 
         def share():
-            self.click(window, box, SHARE)
+            self.click(box, SHARE)
             return self.pictures() > pictures
 
-        self.click(window, box, GEAR)
+        self.click(box, GEAR)
         wait_for(share, patience=10)
 
     def geometry(self, window):
@@ -138,23 +156,88 @@ class WindowShape(VirtualDesktop):
         self.xdotool("windowsize", window, *size)
         wait_for(lambda: self.geometry(window) == (0, 0, *size))
 
+    def test_the_first_window_fits_the_screen_and_keeps_the_canvas_in_shape(self):
+        # The largest of the canvas's shape with room for a frame, centred: no window manager draws one here.
+        for screen, place in (("800x600", (54, 40, 692, 519)), ("768x1024", (16, 236, 736, 552)),
+                              ("1280x720", (214, 40, 852, 639))):
+            with self.subTest(screen):
+                game, window = self.start_screen(screen)
+                self.assertEqual(self.geometry(window), place)
+                left, top, width, height = place
+                screen_width, screen_height = map(int, self.xdotool("getdisplaygeometry").split())
+                self.assertTrue(0 <= left <= screen_width - width and 0 <= top <= screen_height - height)
+                self.open_title(place)
+                self.check_shape_and_gear(place, place)
+                game.terminate()
+                game.wait()
+
     def test_a_window_made_wide_then_tall_keeps_the_canvas_whole_and_in_shape(self):
-        self.start(GAME, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        window = self.find_window()
+        _, window = self.start_screen("1280x720")
         self.reshape(window, (900, 450))
-        self.open_title(window, letterbox((900, 450)))
-        self.check_shape_and_gear(window, (900, 450))
-        self.reshape(window, (540, 700))
+        self.open_title((150, 0, 600, 450))
+        self.check_shape_and_gear((0, 0, 900, 450), (150, 0, 600, 450))
+        # Three quarters of 542 is 406.5, which is drawn 407 high.
+        self.reshape(window, (542, 700))
         # Until the picture just shared has been out for 3 s, the panel does nothing.
         time.sleep(3.2)
-        self.check_shape_and_gear(window, (540, 700))
+        self.check_shape_and_gear((0, 0, 542, 700), (0, 146, 542, 407))
 
     def test_full_screen_fills_a_screen_of_another_shape_and_keeps_the_canvas_in_shape(self):
-        self.start(GAME, "--fullscreen", stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        window = self.find_window()
+        _, window = self.start_screen("1280x720", "--fullscreen")
         wait_for(lambda: self.geometry(window) == (0, 0, 1280, 720))
-        self.open_title(window, letterbox((1280, 720)))
-        self.check_shape_and_gear(window, (1280, 720))
+        self.open_title((160, 0, 960, 720))
+        self.check_shape_and_gear((0, 0, 1280, 720), (160, 0, 960, 720))
+
+    def test_a_press_on_a_bar_does_nothing_and_a_drag_that_leaves_the_canvas_stops_at_its_edge(self):
+        _, window = self.start_screen("1280x720")
+        self.reshape(window, (900, 450))
+        box = 150, 0, 600, 450
+        self.open_title(box)
+
+        def leave_title():
+            if not self.sun(box):
+                return True
+            self.click(box, TITLE_PLAY)
+            return False
+
+        # The level screen's home button comes in from the left once the screen has come in.
+        wait_for(leave_title)
+        wait_for(lambda: self.sun(box, LEVEL_HOME_RING))
+        time.sleep(0.5)
+        # On the bar beside the home button. Had it gone home, the level screen would take no further touch, and the
+        # puppy would never come.
+        self.click(box, (-60, LEVEL_HOME[1]))
+
+        def open_puppy():
+            self.click(box, PUPPY_ICON)
+            return round_sun(self.sun(box, PUPPY_SUN))
+
+        wait_for(open_puppy, patience=60)
+        # The trimmer follows the finger to the canvas's last column, then stays there while the finger goes on over
+        # the bar and off the window. The puppy's tools wait a moment after the scene has come in.
+        corners = [on_screen(box, corner) for corner in TRIMMER_AT_EDGE]
+        height = on_screen(box, (0, 400))[1]
+        resting = self.screen()
+
+        def shown_at_edge():
+            return (screen := self.screen()).changed(resting, *corners) > 0.1 and screen
+
+        def hold_at_edge():
+            self.xdotool("mousemove", *on_screen(box, TRIMMER), "mousedown", 1, "sleep", 0.3,
+                         "mousemove", *on_screen(box, (600, 400)), "sleep", 0.1,
+                         "mousemove", box[0] + box[2] - 1, height)
+            try:
+                return wait_for(shown_at_edge, patience=3)
+            except TimeoutError:
+                self.xdotool("mouseup", 1)
+                return None
+
+        at_edge = wait_for(hold_at_edge, patience=60)
+        for x in box[0] + box[2] + 100, 1200:
+            self.xdotool("mousemove", x, height)
+            time.sleep(0.5)
+            self.assertLess(self.screen().changed(at_edge, *corners), 0.02, x)
+        self.xdotool("mouseup", 1)
 
 
 if __name__ == "__main__":

@@ -97,7 +97,9 @@ class VirtualDesktop(unittest.TestCase):
         self.addCleanup(process.terminate)
         return process
 
-    def start_display(self, size="1024x768", *options):
+    def start_display(self, size="1280x1024", *options):
+        """A screen, by default one that the game's window opens on at the canvas's size, so that window points are
+        canvas points."""
         display = self.start("Xvfb", "-displayfd", "1", "-screen", "0", f"{size}x24", *options,
                              stdout=subprocess.PIPE)
         self.env["DISPLAY"] = ":" + display.stdout.readline().strip()
