@@ -176,7 +176,7 @@ def record(studio, name, cue):
 
     seconds = round(len(take) / rate, 3)
     keep(cue.takes, name, encode, {"words": cue.words, "voice": cue.voice.settings(), "length_scale": round(scale, 3),
-                                   "seconds": seconds})  # Saved at once, so that an interrupted session keeps it.
+                                   "seconds": seconds})  # Saved at once, so that an interrupted run keeps it.
     keep_card(cue.voice.model, cue.takes.folder)
     print(f"{seconds:5.2f} s  {scale:4.2f}  {misheard} misheard  {name}: {cue.words}")
 
