@@ -18,13 +18,14 @@ from assetkit.sounds import SPARE_TIME
 
 HOP = 0.01  # Seconds between the frames measured.
 SILENT = 40  # Decibels under the line's loudest frame: below it, nothing is heard.
-SOUNDING = 30  # Within so many decibels of the loudest, a vowel must have a pitch.
+SOUNDING = 30  # Within so many decibels of its loudest, the voice is loud: a vowel there must have a pitch.
 
 LONGEST_PAUSE = 0.25  # Inside a sentence; the breath between two sentences is longer.
 LONGEST_HISS = 0.25  # A plain "s" lasts half as long.
+BREATH = 0.1  # A silence so long after a hiss ends the sentence.
 LONGEST_LOST = 0.25  # A loud vowel with no pitch for longer is heard as a murmur.
 LOW = 7  # Semitones under the line's lowest usual note: a syllable said there is a dull murmur.
-JUMP = 12  # Semitones above the pitch around it: a syllable that far up is heard as a squeak.
+JUMP = 12  # Semitones above the pitch around it: an octave up, a syllable is heard as a squeak.
 AROUND = 0.5  # Seconds on each side of a syllable, for the pitch around it.
 WEAKEST = 15  # Decibels: a word whose loudest moment lies further under the line's loudest is lost.
 QUICKEST = 3.2  # Words a second: quicker is hurried, for a child.
@@ -80,9 +81,12 @@ def pauses(frames, count):
 
 
 def hisses(frames):
-    """The stretches, in seconds, over `LONGEST_HISS` where hiss outweighs the voice."""
+    """The stretches, in seconds, over `LONGEST_HISS` where hiss outweighs the voice, and more words follow. The "s"
+    that ends a sentence fades into the breath after it, and is heard as the end of the word."""
     hissing = (frames.hiss > frames.voice) & (frames.level > -SILENT)
-    return [(end - first) * HOP for first, end in runs(hissing) if (end - first) * HOP > LONGEST_HISS]
+    breath = round(BREATH / HOP)
+    return [(end - first) * HOP for first, end in runs(hissing)
+            if (end - first) * HOP > LONGEST_HISS and not (frames.level[end:end + breath] <= -SILENT).all()]
 
 
 def syllables(frames):
