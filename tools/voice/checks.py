@@ -12,6 +12,7 @@ import librosa
 import numpy as np
 
 from project import spoken_lines
+from takes import SAFETY
 from words import normalised
 
 from assetkit.sounds import SPARE_TIME
@@ -172,8 +173,8 @@ def main():
     for name in names:
         cue = lines[name]
         audio, rate = librosa.load(cue.takes.file(name), sr=None)
-        # The room that the recorder measures a reading against: see record.py.
-        if found := faults(audio, rate, cue.words, cue.within - SPARE_TIME - 0.03):
+        # The room that the recorder measures a reading against.
+        if found := faults(audio, rate, cue.words, cue.within - SPARE_TIME - SAFETY):
             flagged += 1
             print(f"{name}: {'; '.join(found)}", flush=True)
     print(f"{flagged} of {len(names)} takes flagged")
