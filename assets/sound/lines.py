@@ -81,7 +81,7 @@ lines(GUIDE, {
     "LET'S REPAIR THE CHAIR .mp3": ("Let's repair the chair!", 3.0),
     "11.CUT IT PROPERLY.mp3": "Saw along the line.",
     "LET'S FIX THE CHAIR.mp3": ("Let's fix the chair!", 3.0),
-    "13.fix the nails.mp3": ("Put in the nail.", 1.33),
+    "13.fix the nails.mp3": ("Place the nail.", 1.33),
     "14.use the hammer.mp3": ("Use the hammer.", 1.31),
     "AW WE NEED TO REPAIR THE SPEAKERS.mp3": ("Oh! We need to repair the speaker.", 3.0),
     "4.connect the wires properly.mp3": "Connect the matching wires.",
@@ -186,7 +186,7 @@ lines(GUIDE, {
     "NEEDS A PLASTER .mp3": ("Now a bandage!", 1.2),
     "SELECT A NICE PLASTER FOR THE PUPPY .mp3": "Pick a nice bandage for the puppy.",
     "SELECT A BANDADE .mp3": "Pick a little bandage.",
-    "THE PUPPY WILL BE ALRIGHT .mp3": ("The puppy will be all right!", 1.8),
+    "THE PUPPY WILL BE ALRIGHT .mp3": ("The puppy will be fine!", 1.8),
     "LOOK THE PUPPY IS PERFECT NOW .mp3": ("Look! The puppy is all better now!", 2.76),
 })
 
@@ -213,7 +213,7 @@ lines(GUIDE, {
     "AW TIME TO ENJOY THE SMOOTHIE NOW .mp3": "Time to enjoy the smoothie!",
 })
 lines(CAT, {
-    "I WISH TO HAVE A SMOOTHIE.mp3": ("I would like a smoothie, please!", 2.1),
+    "I WISH TO HAVE A SMOOTHIE.mp3": ("A smoothie, please!", 2.1),
     "I LOVE THIS SMOOTHIE .mp3": "I love this smoothie!",
     "LOVE THIS FLAVORE .mp3": "I love this flavor!",
     "THANKS FOR THE HELP .mp3": "Thanks for the help!",

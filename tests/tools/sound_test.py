@@ -1,8 +1,10 @@
 """Measures every built sound, as SDL_mixer decodes it for the game."""
 
+import itertools
 import math
 import operator
 import os
+import re
 import sys
 import unittest
 from pathlib import Path
@@ -26,6 +28,17 @@ def strength(samples):
 def sharpest_bend(samples):
     """A click shows as a bend in the wave much sharper than those around it."""
     return max(abs(a - 2 * b + c) for a, b, c in zip(samples, samples[1:], samples[2:]))
+
+
+def silences(samples, floor=40):
+    """The lengths, in seconds, of the silences between the first sound and the end of the last: stretches of 10 ms
+    more than `floor` decibels under the loudest."""
+    size = count(0.01)
+    levels = [strength(samples[i:i + size]) for i in range(0, len(samples) - size + 1, size)]
+    quiet = max(levels) * 10 ** (-floor / 20)
+    heard = [i for i, level in enumerate(levels) if level > quiet]
+    return [len(list(run)) * 0.01 for silent, run in
+            itertools.groupby(levels[heard[0]:heard[-1] + 1], lambda level: level <= quiet) if silent]
 
 
 class SoundTest(unittest.TestCase):
@@ -53,6 +66,14 @@ class SoundTest(unittest.TestCase):
         # A "p" or "b" that overloads the voice is heard as a tick. Another take, or other words, cure it.
         def measure(cue, samples):
             self.assertLess(max(map(operator.sub, samples, samples[1:])), 0.55 * FULL_SCALE)
+        self.check(measure, lambda cue: cue.words)
+
+    def test_no_line_stops_inside_a_sentence(self):
+        # The voice breathes between two sentences; inside one, so long a silence is heard as a stumble.
+        def measure(cue, samples):
+            breaths = len(re.split(r"(?<=[.!?]) ", cue.words)) - 1
+            inside = sorted(silences(samples), reverse=True)[breaths:]
+            self.assertLessEqual(max(inside, default=0), 0.3)
         self.check(measure, lambda cue: cue.words)
 
     def test_each_ends_before_the_game_cuts_it(self):

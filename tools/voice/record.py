@@ -19,6 +19,7 @@ import numpy as np
 from piper import PiperVoice, SynthesisConfig
 from scipy.ndimage import minimum_filter1d
 
+from checks import faults
 from listening import RATE as LISTENING_RATE, Recogniser
 from models import voice_card, voice_file
 from project import spoken_lines
@@ -30,7 +31,7 @@ from assetkit.sounds import SPARE_TIME
 # Slower than this drags a word out; faster swallows one.
 SLOWEST, FASTEST = 1.45, 0.8
 READINGS = 5  # The voice reads a line differently each time: of so many readings, the liveliest is kept,
-ROUNDS = 4  # of those that a listener hears right, if any are among so many rounds of readings.
+ROUNDS = 6  # of those that a listener hears right and the checks pass, if any are among so many rounds of readings.
 # Not the recogniser that tools/hear-voice measures the takes with, so that its measure stays a fair one.
 LISTENER = "openai/whisper-base"
 # Given as the voice's own sounds: with its exclamation mark the voice says "Wow!" as "Well!".
@@ -60,21 +61,34 @@ class Studio:
         return self.voice(voice.model).config.sample_rate
 
     def record(self, words, cut, voice):
-        """A take of `words` at the voice's pace, or quicker where it must end within `cut` seconds, and how many of
-        its words the listener got wrong."""
+        """A take of `words` at the voice's pace, or quicker where it must end within `cut` seconds, how many of its
+        words the listener got wrong, and what the checks found wrong with it if no reading passed them."""
         natural = self.read(words, voice, 1.0)
         scale = min(max(len(words.split()) / voice.pace / self.speaking_time(natural, voice), 1.0), SLOWEST)
         while not (fitting := self.readings_within(cut, words, voice, scale)):
             if scale <= FASTEST:
                 sys.exit(f'"{words}" cannot be said within {cut:.2f} s: use fewer words')
             scale = max(scale - 0.05, FASTEST)
+        passing = self.passing(fitting, words, cut, voice)
         for _ in range(ROUNDS - 1):
-            if any(wrong == 0 for wrong, _ in fitting):
+            if passing:
                 break
-            fitting += self.readings_within(cut, words, voice, scale)
+            more = self.readings_within(cut, words, voice, scale)
+            fitting, passing = fitting + more, passing + self.passing(more, words, cut, voice)
+        if passing:
+            return self.liveliest((take for _, take in passing), voice), scale, 0, []
         fewest = min(wrong for wrong, _ in fitting)
-        clearest = [take for wrong, take in fitting if wrong == fewest]
-        return max(clearest, key=lambda take: liveliness(take, self.rate(voice))), scale, fewest
+        take = self.liveliest((take for wrong, take in fitting if wrong == fewest), voice)
+        return take, scale, fewest, faults(take, self.rate(voice), words, cut - SAFETY)
+
+    def passing(self, readings, words, cut, voice):
+        """The readings heard right that none of the checks flags. The checks take a while, so they are spared the
+        readings that the listener heard wrong."""
+        return [(wrong, take) for wrong, take in readings
+                if wrong == 0 and not faults(take, self.rate(voice), words, cut - SAFETY)]
+
+    def liveliest(self, takes, voice):
+        return max(takes, key=lambda take: liveliness(take, self.rate(voice)))
 
     def readings_within(self, cut, words, voice, scale):
         """Readings that end within `cut`, each with how many of its words the listener got wrong."""
@@ -165,7 +179,8 @@ def keep_card(model, folder):
 
 
 def record(studio, name, cue):
-    take, scale, misheard = studio.record(cue.words, cue.within - SPARE_TIME, cue.voice)
+    """Records the line, and says what is wrong with its take if no reading passed the checks."""
+    take, scale, misheard, flaws = studio.record(cue.words, cue.within - SPARE_TIME, cue.voice)
     rate = studio.rate(cue.voice)
 
     def encode(path):
@@ -178,7 +193,8 @@ def record(studio, name, cue):
     keep(cue.takes, name, encode, {"words": cue.words, "voice": cue.voice.settings(), "length_scale": round(scale, 3),
                                    "seconds": seconds})  # Saved at once, so that an interrupted run keeps it.
     keep_card(cue.voice.model, cue.takes.folder)
-    print(f"{seconds:5.2f} s  {scale:4.2f}  {misheard} misheard  {name}: {cue.words}")
+    print(f"{seconds:5.2f} s  {scale:4.2f}  {misheard} misheard  {name}: {cue.words}", *flaws, sep="; ")
+    return flaws
 
 
 def main():
@@ -191,11 +207,12 @@ def main():
     for takes in folders:
         forget(takes, lines.keys())
     studio = Studio()
-    for name, cue in sorted(lines.items()):
-        if name in options.again or not is_recorded(name, cue):
-            record(studio, name, cue)
+    flawed = {name: flaws for name, cue in sorted(lines.items())
+              if (name in options.again or not is_recorded(name, cue)) and (flaws := record(studio, name, cue))}
     for takes in folders:
         save(takes)
+    for name, flaws in flawed.items():
+        print(f"No reading of {name} passed: {'; '.join(flaws)}", file=sys.stderr)
 
 
 if __name__ == "__main__":
