@@ -56,18 +56,6 @@ Options parseOptions(int argc, char** argv) {
     return options;
 }
 
-/// Turns a folder that is no built asset folder away, before a window opens, with the sentence that says why.
-std::optional<engine::AssetFolder> checkedAssetFolder(const fs::path& folder) {
-    const fs::path built = builtAssetFolder();
-    const std::string advice =
-        engine::AssetFolder::isSameFolder(folder, built)
-            ? "run ./play, which builds it"
-            : fmt::format("give --assets {}, which ./play builds, or leave it out", built.string());
-    engine::CheckedAssetFolder checked = engine::AssetFolder::examine(folder, advice);
-    if (!checked.folder) fmt::print(stderr, "{}\n", checked.refusal);
-    return std::move(checked.folder);
-}
-
 class DesktopGame {
 public:
     DesktopGame(const Options& options, engine::AssetFolder assets)
@@ -135,9 +123,15 @@ int main(int argc, char** argv) {
             fmt::print("{}", desktop::kHelp);
             return 0;
         }
-        std::optional<engine::AssetFolder> assets = desktop::checkedAssetFolder(options.assetFolder);
-        if (!assets) return 1;
-        desktop::DesktopGame(options, std::move(*assets)).run();
+        // A folder that is no built asset folder is turned away before a window opens.
+        engine::CheckedAssetFolder assets = engine::AssetFolder::examine(
+            options.assetFolder,
+            engine::AssetFolder::adviceFor(options.assetFolder, desktop::builtAssetFolder(), "./play"));
+        if (!assets.folder) {
+            fmt::print(stderr, "{}\n", assets.refusal);
+            return 1;
+        }
+        desktop::DesktopGame(options, std::move(*assets.folder)).run();
         return 0;
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -24,6 +29,14 @@ std::optional<Number> parseNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+/// The whole text as a number that the type can hold; otherwise throws a `Fault` made from a sentence that says so.
+template <class Number, class Fault = BadFile>
+Number numberIn(std::string_view text) {
+    const auto value = parseNumber<Number>(text);
+    if (!value) throw Fault(fmt::format("\"{}\" is not a number", text));
+    return *value;
 }
 
 }  // namespace engine

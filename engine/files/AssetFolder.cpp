@@ -14,13 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <class Number>
-Number numberIn(std::string_view field) {
-    const auto value = parseNumber<Number>(field);
-    if (!value) throw BadFile(fmt::format("\"{}\" is not a number", field));
-    return *value;
-}
-
 /// A line's fields: the file's name, its size, perhaps a picture's width and height, and then what is named.
 ListedAsset listedAsset(const std::vector<std::string_view>& fields) {
     if (fields.size() < 2) throw BadFile("a line is not a name and a size");
@@ -45,6 +38,15 @@ ListedAsset listedAsset(const std::vector<std::string_view>& fields) {
         }
     }
     return asset;
+}
+
+/// Whether the two paths lead to the same place; false where either cannot be worked out.
+bool isSameFolder(const std::string& first, const std::string& second) {
+    std::error_code error;
+    const fs::path one = fs::weakly_canonical(first, error);
+    if (error) return false;
+    const fs::path other = fs::weakly_canonical(second, error);
+    return !error && one == other;
 }
 
 /// Why a path that the system would not look into is no folder to play from.
@@ -112,12 +114,10 @@ AssetFolder AssetFolder::check(std::string path, std::string_view advice) {
     return std::move(*checked.folder);
 }
 
-bool AssetFolder::isSameFolder(const std::string& first, const std::string& second) {
-    std::error_code error;
-    const fs::path one = fs::weakly_canonical(first, error);
-    if (error) return false;
-    const fs::path other = fs::weakly_canonical(second, error);
-    return !error && one == other;
+std::string AssetFolder::adviceFor(const std::string& path, const std::string& built, std::string_view builder) {
+    return isSameFolder(path, built)
+               ? fmt::format("run {}, which builds it", builder)
+               : fmt::format("give --assets {}, which {} builds, or leave it out", built, builder);
 }
 
 AssetFolder::List AssetFolder::parseList(std::string_view text) {

@@ -41,7 +41,7 @@ class AssetFolders(unittest.TestCase):
                 self.assertEqual((done.returncode, done.stdout), (1, ""))
                 self.assertRegex(done.stderr, f"^{re.escape(str(folder))} is not a built asset folder "
                                               f"\\({why}\\): give --assets {re.escape(str(ASSETS))}, "
-                                              f"which ./play[^\n]*\\.\n$")
+                                              f"which ./play[^\n]* builds, or leave it out\\.\n$")
 
     def test_each_folder_that_is_no_built_one_gets_one_sentence_from_the_game_and_the_replay(self):
         with tempfile.TemporaryDirectory() as scratch:
