@@ -47,8 +47,10 @@ Options parseOptions(int argc, char** argv) {
             options.help = true;
         } else if (word == "--fullscreen") {
             options.fullScreen = true;
-        } else if ((word == "--assets" || word == "--data") && i + 1 < argc && *argv[i + 1]) {
-            (word == "--assets" ? options.assetFolder : options.dataFolder) = argv[++i];
+        } else if (word == "--assets" && i + 1 < argc) {
+            options.assetFolder = argv[++i];  // the check of the folder refuses an empty name in its own words
+        } else if (word == "--data" && i + 1 < argc && *argv[i + 1]) {
+            options.dataFolder = argv[++i];
         } else {
             throw std::runtime_error(fmt::format("Cannot make sense of \"{}\": see larkmeadow --help.", word));
         }

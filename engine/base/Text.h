@@ -39,4 +39,19 @@ Number numberIn(std::string_view text) {
     return *value;
 }
 
+/// Text that a line of the log can show: each byte that is not printable ASCII, as a damaged file's may be, is
+/// written \xHH.
+inline std::string printable(std::string_view bytes) {
+    std::string text;
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= 0x20 && code < 0x7f) {
+            text += byte;
+        } else {
+            text += fmt::format("\\x{:02X}", code);
+        }
+    }
+    return text;
+}
+
 }  // namespace engine

@@ -14,6 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A list takes about 50 bytes a file. This is far more than any build writes, and little enough to read whole.
+constexpr std::uintmax_t kLargestList = 16 << 20;
+
 /// A line's fields: the file's name, its size, perhaps a picture's width and height, and then what is named.
 ListedAsset listedAsset(const std::vector<std::string_view>& fields) {
     if (fields.size() < 2) throw BadFile("a line is not a name and a size");
@@ -70,6 +73,10 @@ std::optional<std::string> readList(const std::string& path, std::string& why) {
     } else if (!fs::is_regular_file(status)) {
         why = fmt::format("its {} is not a file", AssetFolder::kListName);
     } else if (const auto size = fs::file_size(path, error); !error) {
+        if (size > kLargestList) {
+            why = fmt::format("its {} has {} bytes, far more than a list of assets", AssetFolder::kListName, size);
+            return std::nullopt;
+        }
         std::string bytes(size, '\0');
         if (std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return bytes;
     }
@@ -84,6 +91,7 @@ CheckedAssetFolder AssetFolder::examine(std::string path, std::string_view advic
         return CheckedAssetFolder{std::nullopt,
                                   fmt::format("{} is not a built asset folder ({}): {}.", path, why, advice)};
     };
+    if (path.empty()) return {std::nullopt, fmt::format("An empty name is no asset folder: {}.", advice)};
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (error) return refuse(whyUnusable(error));
@@ -96,7 +104,7 @@ CheckedAssetFolder AssetFolder::examine(std::string path, std::string_view advic
     try {
         folder.listed_ = parseList(*list);
     } catch (const BadFile& damage) {
-        return refuse(fmt::format("its {} is damaged: {}", kListName, damage.what()));
+        return refuse(fmt::format("its {} is damaged: {}", kListName, printable(damage.what())));
     }
     if (folder.listed_.empty()) return refuse(fmt::format("its {} lists no files", kListName));
     // A build damaged here and there still plays, with a line for each fault. Without most of its files a folder cannot

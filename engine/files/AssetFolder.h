@@ -49,7 +49,7 @@ public:
     /// Reads the folder's list and compares the folder with it, and never throws for what it finds. It refuses a
     /// folder that cannot be read, that is not a folder, that has no list that can be read or one that lists nothing,
     /// or that lacks most of the files on its list. The refusal names the folder, says what is wrong, and then gives
-    /// the `advice`: which folder to give instead.
+    /// the `advice`: which folder to give instead. An empty name is refused too, in a sentence of its own.
     static CheckedAssetFolder examine(std::string path, std::string_view advice);
     /// The same, for whoever would rather catch: throws UnusableAssetFolder with the refusal.
     static AssetFolder check(std::string path, std::string_view advice);
