@@ -1,4 +1,5 @@
-"""A folder that is no built asset folder is turned away with the folder to give, and a damaged one is reported."""
+"""A folder that is no built asset folder is turned away with the folder to give, a damaged one is reported, and so is
+a settings file that cannot be read."""
 
 import os
 import re
@@ -20,9 +21,9 @@ NO_DISPLAY = {name: value for name, value in os.environ.items()
 AS_NOBODY = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
 
 
-def run(program, folder, script="", as_nobody=False):
-    return subprocess.run([*(AS_NOBODY if as_nobody else []), BUILD / program, "--assets", folder], input=script,
-                          env=NO_DISPLAY, capture_output=True, text=True, timeout=120, check=False)
+def run(program, folder, script="", as_nobody=False, data=()):
+    return subprocess.run([*(AS_NOBODY if as_nobody else []), BUILD / program, "--assets", folder, *data],
+                          input=script, env=NO_DISPLAY, capture_output=True, text=True, timeout=120, check=False)
 
 
 def nobody_can_run_the_programs():
@@ -127,6 +128,17 @@ class AssetFolders(unittest.TestCase):
         self.assertEqual(len(errors), 1, errors)
         self.assertRegex(errors[0], r'^Cannot load "Cat_Face.json": parse error at line 1, column \d+: [ -~]*'
                                     r"last read: '\"time\\xFF'[ -~]*$")
+
+    @unittest.skipUnless(nobody_can_run_the_programs(), "needs root, setpriv, and a build that nobody may run")
+    def test_a_settings_file_that_cannot_be_read_gets_one_line(self):
+        with tempfile.TemporaryDirectory() as data:
+            os.chmod(data, 0o777)
+            settings = Path(data, "settings.txt")
+            settings.write_text('[settings]\n"sound" "false"\n[end]\n')
+            os.chmod(settings, 0)
+            done = run("replay", ASSETS, "wait 0.1\n", as_nobody=True, data=["--data", data])
+        self.assertEqual((done.returncode, done.stderr),
+                         (0, f"{settings} cannot be read: the game starts from its defaults\n"))
 
 
 if __name__ == "__main__":
