@@ -47,25 +47,15 @@ Options parseOptions(int argc, char** argv) {
             options.help = true;
         } else if (word == "--fullscreen") {
             options.fullScreen = true;
-        } else if ((word == "--assets" || word == "--data") && i + 1 < argc && *argv[i + 1]) {
-            (word == "--assets" ? options.assetFolder : options.dataFolder) = argv[++i];
+        } else if (word == "--assets" && i + 1 < argc) {
+            options.assetFolder = argv[++i];  // the check of the folder refuses an empty name in its own words
+        } else if (word == "--data" && i + 1 < argc && *argv[i + 1]) {
+            options.dataFolder = argv[++i];
         } else {
             throw std::runtime_error(fmt::format("Cannot make sense of \"{}\": see larkmeadow --help.", word));
         }
     }
     return options;
-}
-
-/// Turns a folder that is no built asset folder away, before a window opens, with the sentence that says why.
-std::optional<engine::AssetFolder> checkedAssetFolder(const fs::path& folder) {
-    const fs::path built = builtAssetFolder();
-    const std::string advice =
-        engine::AssetFolder::isSameFolder(folder, built)
-            ? "run ./play, which builds it"
-            : fmt::format("give --assets {}, which ./play builds, or leave it out", built.string());
-    engine::CheckedAssetFolder checked = engine::AssetFolder::examine(folder, advice);
-    if (!checked.folder) fmt::print(stderr, "{}\n", checked.refusal);
-    return std::move(checked.folder);
 }
 
 class DesktopGame {
@@ -135,9 +125,15 @@ int main(int argc, char** argv) {
             fmt::print("{}", desktop::kHelp);
             return 0;
         }
-        std::optional<engine::AssetFolder> assets = desktop::checkedAssetFolder(options.assetFolder);
-        if (!assets) return 1;
-        desktop::DesktopGame(options, std::move(*assets)).run();
+        // A folder that is no built asset folder is turned away before a window opens.
+        engine::CheckedAssetFolder assets = engine::AssetFolder::examine(
+            options.assetFolder,
+            engine::AssetFolder::adviceFor(options.assetFolder, desktop::builtAssetFolder(), "./play"));
+        if (!assets.folder) {
+            fmt::print(stderr, "{}\n", assets.refusal);
+            return 1;
+        }
+        desktop::DesktopGame(options, std::move(*assets.folder)).run();
         return 0;
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "{}\n", error.what());

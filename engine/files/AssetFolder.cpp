@@ -14,12 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <class Number>
-Number numberIn(std::string_view field) {
-    const auto value = parseNumber<Number>(field);
-    if (!value) throw BadFile(fmt::format("\"{}\" is not a number", field));
-    return *value;
-}
+/// A list takes about 50 bytes a file. This is far more than any build writes, and little enough to read whole.
+constexpr std::uintmax_t kLargestList = 16 << 20;
 
 /// A line's fields: the file's name, its size, perhaps a picture's width and height, and then what is named.
 ListedAsset listedAsset(const std::vector<std::string_view>& fields) {
@@ -47,6 +43,15 @@ ListedAsset listedAsset(const std::vector<std::string_view>& fields) {
     return asset;
 }
 
+/// Whether the two paths lead to the same place; false where either cannot be worked out.
+bool isSameFolder(const std::string& first, const std::string& second) {
+    std::error_code error;
+    const fs::path one = fs::weakly_canonical(first, error);
+    if (error) return false;
+    const fs::path other = fs::weakly_canonical(second, error);
+    return !error && one == other;
+}
+
 /// Why a path that the system would not look into is no folder to play from.
 std::string whyUnusable(const std::error_code& error) {
     if (error == std::errc::filename_too_long) return "its name is too long";
@@ -68,6 +73,10 @@ std::optional<std::string> readList(const std::string& path, std::string& why) {
     } else if (!fs::is_regular_file(status)) {
         why = fmt::format("its {} is not a file", AssetFolder::kListName);
     } else if (const auto size = fs::file_size(path, error); !error) {
+        if (size > kLargestList) {
+            why = fmt::format("its {} has {} bytes, far more than a list of assets", AssetFolder::kListName, size);
+            return std::nullopt;
+        }
         std::string bytes(size, '\0');
         if (std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return bytes;
     }
@@ -82,6 +91,7 @@ CheckedAssetFolder AssetFolder::examine(std::string path, std::string_view advic
         return CheckedAssetFolder{std::nullopt,
                                   fmt::format("{} is not a built asset folder ({}): {}.", path, why, advice)};
     };
+    if (path.empty()) return {std::nullopt, fmt::format("An empty name is no asset folder: {}.", advice)};
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (error) return refuse(whyUnusable(error));
@@ -94,7 +104,7 @@ CheckedAssetFolder AssetFolder::examine(std::string path, std::string_view advic
     try {
         folder.listed_ = parseList(*list);
     } catch (const BadFile& damage) {
-        return refuse(fmt::format("its {} is damaged: {}", kListName, damage.what()));
+        return refuse(fmt::format("its {} is damaged: {}", kListName, printable(damage.what())));
     }
     if (folder.listed_.empty()) return refuse(fmt::format("its {} lists no files", kListName));
     // A build damaged here and there still plays, with a line for each fault. Without most of its files a folder cannot
@@ -112,12 +122,10 @@ AssetFolder AssetFolder::check(std::string path, std::string_view advice) {
     return std::move(*checked.folder);
 }
 
-bool AssetFolder::isSameFolder(const std::string& first, const std::string& second) {
-    std::error_code error;
-    const fs::path one = fs::weakly_canonical(first, error);
-    if (error) return false;
-    const fs::path other = fs::weakly_canonical(second, error);
-    return !error && one == other;
+std::string AssetFolder::adviceFor(const std::string& path, const std::string& built, std::string_view builder) {
+    return isSameFolder(path, built)
+               ? fmt::format("run {}, which builds it", builder)
+               : fmt::format("give --assets {}, which {} builds, or leave it out", built, builder);
 }
 
 AssetFolder::List AssetFolder::parseList(std::string_view text) {

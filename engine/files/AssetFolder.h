@@ -18,7 +18,7 @@ struct ListedAsset {
     std::uintmax_t bytes = 0;
     /// A picture's size; none for any other file.
     Vec2 pixels;
-    /// The CRC-32 of the file's bytes; none in a list from before they were kept.
+    /// The CRC-32 of the file's bytes; none where the list gives none.
     std::optional<std::uint32_t> checksum;
     /// A rig's box in its setup pose, at scale 1; none for any other file.
     std::optional<Rect> bounds;
@@ -49,16 +49,17 @@ public:
     /// Reads the folder's list and compares the folder with it, and never throws for what it finds. It refuses a
     /// folder that cannot be read, that is not a folder, that has no list that can be read or one that lists nothing,
     /// or that lacks most of the files on its list. The refusal names the folder, says what is wrong, and then gives
-    /// the `advice`: which folder to give instead.
+    /// the `advice`: which folder to give instead. An empty name is refused too, in a sentence of its own.
     static CheckedAssetFolder examine(std::string path, std::string_view advice);
     /// The same, for whoever would rather catch: throws UnusableAssetFolder with the refusal.
     static AssetFolder check(std::string path, std::string_view advice);
-    /// Whether the two paths lead to the same place; false where either cannot be worked out.
-    static bool isSameFolder(const std::string& first, const std::string& second);
+    /// The advice of a program that plays from `built` unless it is given another folder with --assets: to run
+    /// `builder`, the command that makes `built`, when `path` is that folder, and otherwise to give `built`.
+    static std::string adviceFor(const std::string& path, const std::string& built, std::string_view builder);
     /// One line a file, its fields separated by tabs: its name, its size in bytes and, for a picture, its width and
     /// height; then "crc32" and the CRC-32 of its bytes; then for a rig, "bounds" and its setup pose's left, bottom,
-    /// right and top. Lists from before the last two were kept are read too. Blank lines and lines starting with `#`
-    /// are skipped. Throws BadFile.
+    /// right and top. Either of the last two may be left out. Blank lines and lines starting with `#` are skipped.
+    /// Throws BadFile.
     static List parseList(std::string_view text);
 
     const std::string& path() const { return path_; }

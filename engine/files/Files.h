@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/files/AssetFolder.h"
 
 namespace engine {
@@ -49,7 +50,7 @@ public:
             if (!isAsBuilt(name, *bytes)) throw BadFile("it is not the file that was built");
             return parse(std::move(*bytes));
         } catch (const BadFile& error) {
-            reportFault(name, fmt::format("Cannot load \"{}\": {}", name, error.what()));
+            reportFault(name, fmt::format("Cannot load \"{}\": {}", name, printable(error.what())));
             return std::nullopt;
         }
     }

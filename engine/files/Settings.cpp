@@ -1,5 +1,6 @@
 #include "engine/files/Settings.h"
 
+#include <filesystem>
 #include <iomanip>
 #include <sstream>
 
@@ -20,9 +21,16 @@ constexpr const char* kFileName = "settings.txt";
 Settings::Settings(const Files& files) : files_(files) {
     const std::string path = files.writablePath(kFileName);
     const auto file = readFile(path);
-    if (!file) return;
+    if (!file) {
+        // A first run has none; one that is there and cannot be read is worth a line.
+        std::error_code unknown;
+        if (std::filesystem::exists(path, unknown)) {
+            logWarning("{} cannot be read: the game starts from its defaults", path);
+        }
+        return;
+    }
     values_ = parse(*file);
-    const bool holdsNothing = *file == fmt::format("{}{}", kFirstLine, kLastLine);
+    const bool holdsNothing = file->empty() || *file == fmt::format("{}{}", kFirstLine, kLastLine);
     if (values_.empty() && !holdsNothing) logWarning("{} is damaged: the game starts from its defaults", path);
 }
 

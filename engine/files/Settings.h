@@ -13,7 +13,8 @@ class Settings {
 public:
     using Values = std::map<std::string, std::string>;
 
-    /// From the data folder's file. A damaged one is logged, and gives nothing.
+    /// From the data folder's file. One that is damaged or cannot be read is logged, and gives nothing; an empty one
+    /// gives nothing.
     explicit Settings(const Files& files);
 
     bool getBool(const std::string& key) const;

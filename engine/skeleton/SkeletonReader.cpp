@@ -532,7 +532,10 @@ SkeletonData SkeletonData::parse(std::string_view json, const Atlas& atlas, floa
     try {
         return Reader<Json>(atlas, scale).read(Json::parse(json));
     } catch (const Json::exception& error) {
-        throw BadFile(error.what());
+        // What the library says, without the tag in brackets that it puts first.
+        const std::string_view message = error.what();
+        const std::size_t tag = message.find("] ");
+        throw BadFile(std::string(tag == std::string_view::npos ? message : message.substr(tag + 2)));
     }
 }
 

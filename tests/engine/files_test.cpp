@@ -37,16 +37,27 @@ TEST(Settings, ComeBackInTheNextRunAndADamagedFileGivesTheDefaultsAndOneLine) {
         EXPECT_THAT(Settings::parse(whole.substr(0, length)), IsEmpty());
     }
 
-    // A first run has no file, and a file may hold no values; only a damaged one is worth a line.
-    const std::pair<std::optional<std::string>, std::size_t> cases[] = {
-        {std::nullopt, 0}, {"[settings]\n[end]\n", 0}, {"", 1}, {whole.substr(0, whole.size() - 1), 1}};
+    // A first run has no file, and a file may hold nothing or no values; only one that is damaged or cannot be read is
+    // worth a line. Not even root can read a folder as a file.
+    const std::string path = files.writablePath("settings.txt");
+    const struct {
+        std::optional<std::string> file;
+        std::vector<std::string> log;
+    } cases[] = {{std::nullopt, {}},
+                 {"[settings]\n[end]\n", {}},
+                 {"", {}},
+                 {whole.substr(0, whole.size() - 1), {path + " is damaged: the game starts from its defaults"}},
+                 {"a folder", {path + " cannot be read: the game starts from its defaults"}}};
     for (const auto& [file, lines] : cases) {
-        std::filesystem::remove(files.writablePath("settings.txt"));
-        if (file) writeFile(files.writablePath("settings.txt"), *file);
+        std::filesystem::remove(path);
+        if (file == "a folder") {
+            std::filesystem::create_directory(path);
+        } else if (file) {
+            writeFile(path, *file);
+        }
         const LogLines log;
         EXPECT_EQ(Settings(files).getFloat("ratio"), 0) << file.value_or("no file");
-        EXPECT_THAT(log, Each(HasSubstr("settings.txt is damaged")));
-        EXPECT_EQ(log.size(), lines) << file.value_or("no file");
+        EXPECT_EQ(log, lines) << file.value_or("no file");
     }
 }
 
@@ -104,7 +115,7 @@ TEST(AssetFolder, IsTurnedAwayWithoutAListThatCanBeReadOrWithoutMostOfTheFilesOn
         EXPECT_THAT(check, ThrowsMessage<UnusableAssetFolder>(HasSubstr("asset-list.txt is damaged"))) << damaged;
     }
 
-    // Lists from before checksums and bounds were kept are read too.
+    // A list may leave out checksums and bounds.
     put("asset-list.txt",
         "# name, bytes, pixels\n\na.png\t3\t20\t10\tcrc32\t891568578\nb.txt\t2\nc.txt\t1\nd.txt\t1\n"
         "e.json\t2\tcrc32\t7\tbounds\t-1.5\t0\t20.25\t40\n");

@@ -18,11 +18,12 @@ class AssetBuild(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         (self.folder / "assets").mkdir()
 
-    def build(self, **recipes):
+    def build(self, jobs=None, **recipes):
         for name, code in recipes.items():
             (self.folder / "assets" / f"{name}.py").write_text(f"from assetkit.draw import *\n{code}\n")
         return subprocess.run([sys.executable, "-B", TOOL, "build", "--sources", self.folder / "assets",
-                               "--out", self.folder / "out"], capture_output=True, text=True, check=False)
+                               "--out", self.folder / "out", *(["-j", str(jobs)] if jobs else [])],
+                              capture_output=True, text=True, check=False)
 
     def test_only_what_changed_is_made_again_and_what_is_gone_is_removed(self):
         names = ["it's $(a) [b] .png", "POP.png", "pop.png"]
@@ -33,7 +34,7 @@ class AssetBuild(unittest.TestCase):
         self.assertCountEqual([file.name for file in (self.folder / "out").iterdir()],
                               [*names, "spot.png", "asset-list.txt"])
 
-    def test_the_list_gives_each_files_size_and_checksum_and_a_file_of_another_size_is_made_again(self):
+    def test_the_list_gives_each_files_size_and_checksum_and_a_file_that_is_not_as_made_is_made_again(self):
         self.build(dot='centred("dot.png", (40, 30), fill(circle(0, 0, 12), RED))',
                    note="from assetkit.catalogue import register\n"
                         'register(["a note.txt"], "hi", lambda folder: (folder / "a note.txt").write_text("hi"))')
@@ -43,18 +44,25 @@ class AssetBuild(unittest.TestCase):
         self.assertEqual([line for line in listed.splitlines() if not line.startswith("#")],
                          [f"a note.txt\t2\tcrc32\t{zlib.crc32(b'hi')}",
                           f"dot.png\t{len(dot)}\t40\t30\tcrc32\t{zlib.crc32(dot)}"])
-        (out / "dot.png").write_bytes(b"cut short")
-        self.assertIn("1 made, 1 up to date", self.build().stdout)
-        self.assertEqual((out / "asset-list.txt").read_text(), listed)
 
-        # Ledgers from before sizes, and then checksums, were kept vouch for the files that still match them.
+        # A ledger without checksums, from an older build, cannot tell a damaged file of the right size.
         ledger = self.folder / "out.ledger.json"
-        entries = json.loads(ledger.read_text())
-        entries["a note.txt"] = entries["a note.txt"]["fingerprint"]
-        entries["dot.png"] = {key: entries["dot.png"][key] for key in ("fingerprint", "bytes")}
-        ledger.write_text(json.dumps(entries))
+        made = json.loads(ledger.read_text())
+        without_checksums = {"a note.txt": made["a note.txt"]["fingerprint"],
+                             "dot.png": {key: made["dot.png"][key] for key in ("fingerprint", "bytes")}}
+        overwritten = dot[:100] + bytes(200) + dot[300:]
+        cases = {"cut short": (b"cut short", made), "overwritten": (overwritten, made),
+                 "overwritten, under a ledger without checksums": (overwritten, without_checksums)}
+        for case, (damage, entries) in cases.items():
+            with self.subTest(case):
+                ledger.write_text(json.dumps(entries))
+                (out / "dot.png").write_bytes(damage)
+                (out / "a note.txt").write_text("ho")
+                self.assertIn("2 made, 0 up to date", self.build().stdout)
+                self.assertEqual(((out / "dot.png").read_bytes(), (out / "a note.txt").read_text()), (dot, "hi"))
+                self.assertEqual((out / "asset-list.txt").read_text(), listed)
+                self.assertEqual(json.loads(ledger.read_text()), made)
         self.assertIn("0 made, 2 up to date", self.build().stdout)
-        self.assertEqual((out / "asset-list.txt").read_text(), listed)
 
     def test_a_rig_is_listed_with_the_box_of_its_setup_pose(self):
         self.build(duck="from assetkit.rig import Rig\n"
@@ -133,6 +141,22 @@ class AssetBuild(unittest.TestCase):
                 self.assertNotEqual(run.returncode, 0)
                 self.assertIn(f'lines.py: "HI .mp3": ', run.stderr)
                 self.assertIn(complaint, run.stderr)
+
+    def test_failing_recipes_are_all_named_after_the_rest_is_made(self):
+        unmeasurable_rig = "from assetkit.catalogue import register\n" \
+                           'register(["Bad.json", "Bad.atlas"], "", lambda folder: [(folder / name).write_text("{") ' \
+                           'for name in ("Bad.json", "Bad.atlas")])'
+        good = {f"good{number}": f'centred("dot{number}.png", (8, 8), fill(circle(0, 0, 3), RED))'
+                for number in range(6)}
+        # One job at a time, in the order of the recipes' names, so the rig fails before any good job is done.
+        run = self.build(a_rig=unmeasurable_rig, b_fault='centred("b.png", (8, 8), "<g>")', **good, jobs=1)
+        self.assertNotEqual(run.returncode, 0)
+        self.assertRegex(run.stderr, r'a_rig.py: "Bad.json": "Bad.json" is not a rig that can be measured')
+        self.assertRegex(run.stderr, r'b_fault.py: "b.png": rsvg-convert failed')
+        listed = [line.split("\t")[0] for line in (self.folder / "out" / "asset-list.txt").read_text().splitlines()]
+        self.assertEqual(listed[3:], [f"dot{number}.png" for number in range(6)])
+        self.assertFalse((self.folder / "out" / "Bad.json").exists())
+        self.assertIn("assets: 0 made, 6 up to date", self.build(a_rig="", b_fault="").stdout)
 
 
 if __name__ == "__main__":

@@ -21,7 +21,7 @@ def build(jobs, out, workers=None, prune=False):
     """Returns how many jobs ran. With `prune`, files that no job makes any more are removed."""
     out.mkdir(parents=True, exist_ok=True)
     ledger_file = out.with_name(out.name + ".ledger.json")
-    ledger = _read_ledger(ledger_file, out)
+    ledger = _read_ledger(ledger_file)
     if prune:
         for name in ledger.keys() - {name for job in jobs for name in job.names}:
             (out / name).unlink(missing_ok=True)
@@ -31,12 +31,12 @@ def build(jobs, out, workers=None, prune=False):
     failures = []
     try:
         with multiprocessing.get_context("fork").Pool(workers) as pool:
-            for index, failure in pool.imap_unordered(_make, [(i, out) for i in range(len(_stale))]):
+            for index, made in pool.imap_unordered(_make, [(i, out) for i in range(len(_stale))]):
                 job = _stale[index]
-                if failure:
-                    failures.append(f'{job.source}: "{job.names[0]}": {failure}')
+                if isinstance(made, str):
+                    failures.append(f'{job.source}: "{job.names[0]}": {made}')
                 else:
-                    ledger.update({name: _entry(job.fingerprint, out / name) for name in job.names})
+                    ledger.update(made)
     finally:
         ledger_file.write_text(json.dumps(ledger))
         _write_list(out, ledger)
@@ -45,22 +45,11 @@ def build(jobs, out, workers=None, prune=False):
     return len(_stale)
 
 
-def _read_ledger(path, out):
+def _read_ledger(path):
     try:
-        ledger = json.loads(path.read_text())
+        return json.loads(path.read_text())
     except (OSError, ValueError):
         return {}
-    # A ledger from before sizes were kept holds only fingerprints: the files that it vouches for are measured now. One
-    # from before checksums were kept vouches for the size of each file: those that still have it are read now.
-    for name, entry in ledger.items():
-        try:
-            if isinstance(entry, str) and (out / name).is_file():
-                ledger[name] = _entry(entry, out / name)
-            elif isinstance(entry, dict) and "crc32" not in entry and _is_current(entry, None, out / name):
-                ledger[name] = _entry(entry["fingerprint"], out / name)
-        except AssetError:
-            ledger[name] = None  # a rig that cannot be measured is made again
-    return ledger
 
 
 def _entry(fingerprint, path):
@@ -82,11 +71,11 @@ def _entry(fingerprint, path):
 
 
 def _is_current(entry, job, path):
-    """A file is made again when its inputs change, and when it is missing or has another size than it was made with.
-    With no job, only the size counts."""
+    """A file is made again when its inputs change, and when its bytes are not those it was made with: an entry without
+    a checksum cannot tell a damaged copy, so its file is made again too."""
     try:
-        return isinstance(entry, dict) and (job is None or entry["fingerprint"] == job.fingerprint) and \
-            path.stat().st_size == entry["bytes"]
+        return isinstance(entry, dict) and entry["fingerprint"] == job.fingerprint and "crc32" in entry and \
+            path.stat().st_size == entry["bytes"] and zlib.crc32(path.read_bytes()) == entry["crc32"]
     except OSError:
         return False
 
@@ -113,14 +102,17 @@ def _write_list(out, ledger):
 
 
 def _make(task):
+    """Makes a job's files and measures them in a scratch folder, so that an interrupted job, or one whose files cannot
+    be measured, never leaves a file among the assets that the ledger does not vouch for. Returns the ledger's entries,
+    or why there are none."""
     index, out = task
     job = _stale[index]
     try:
-        # A scratch folder, so that an interrupted job never leaves half a file among the assets.
         with tempfile.TemporaryDirectory(dir=out.parent, prefix=".asset-") as scratch:
             job.make(Path(scratch))
+            entries = {name: _entry(job.fingerprint, Path(scratch, name)) for name in job.names}
             for name in job.names:
                 os.replace(Path(scratch, name), out / name)
     except (AssetError, OSError) as error:
         return index, str(error)
-    return index, None
+    return index, entries

@@ -6,19 +6,9 @@
 #include "engine/files/AssetFolder.h"
 
 namespace harness {
-namespace {
-
-template <class Number>
-Number numberIn(const std::string& text) {
-    const auto value = engine::parseNumber<Number>(text);
-    if (!value) throw BadUsage{};
-    return *value;
-}
-
-}  // namespace
 
 Launch CommandLine::launch() const {
-    return {.seed = numberIn<std::uint32_t>(text("--seed", "1")),
+    return {.seed = engine::numberIn<std::uint32_t, BadUsage>(text("--seed", "1")),
             .assetFolder = text("--assets", builtAssetFolder()),
             .dataFolder = text("--data"),
             .printsDebugLog = switches.contains("--verbose")};
@@ -29,7 +19,7 @@ std::string CommandLine::text(const std::string& option, const std::string& othe
 }
 
 double CommandLine::number(const std::string& option, double otherwise) const {
-    return options.contains(option) ? numberIn<double>(options.at(option)) : otherwise;
+    return options.contains(option) ? engine::numberIn<double, BadUsage>(options.at(option)) : otherwise;
 }
 
 int runProgram(int argc, char** argv, const std::string& usage, const std::function<int(const CommandLine&)>& program) {

@@ -22,8 +22,12 @@ struct CommandLine {
     std::set<std::string> switches;
 };
 
-/// Thrown for arguments that make no sense.
-struct BadUsage {};
+/// Thrown for arguments that make no sense. The usage is all that is said.
+struct BadUsage {
+    BadUsage() = default;
+    /// As engine::numberIn throws it, with a sentence that the usage makes needless.
+    explicit BadUsage(const std::string& /*why*/) {}
+};
 
 /// Runs `program`, turning what it throws into a message and status 2, or 1 for an asset folder that it cannot use.
 /// It takes the options that `usage` names, "[--name VALUE]", and the switches, "[--name]".

@@ -41,14 +41,6 @@ std::string touchCommand(const char* verb, Vec2 point, int finger) {
     return fmt::format("{} {} {}{}", verb, point.x, point.y, finger ? fmt::format(" {}", finger) : "");
 }
 
-engine::AssetFolder checkedAssetFolder(const std::string& path) {
-    const std::string built = builtAssetFolder();
-    const std::string advice = engine::AssetFolder::isSameFolder(path, built)
-                                   ? "run ./play --build-only, which makes it"
-                                   : fmt::format("give --assets {}, which ./play --build-only makes", built);
-    return engine::AssetFolder::check(path, advice);
-}
-
 /// Puts the errors of the log in the journal, from the moment the engine starts until it has gone. What the machine
 /// denies the game is no error of the run, but is always said.
 class LogInJournal {
@@ -98,7 +90,9 @@ struct HeadlessGame::Parts {
 };
 
 HeadlessGame::HeadlessGame(const Launch& launch) {
-    engine::AssetFolder assets = checkedAssetFolder(launch.assetFolder);
+    engine::AssetFolder assets = engine::AssetFolder::check(
+        launch.assetFolder,
+        engine::AssetFolder::adviceFor(launch.assetFolder, builtAssetFolder(), "./play --build-only"));
     OffscreenSurface::shared();
     parts_ = std::make_unique<Parts>(launch, std::move(assets), journal_);
     engine::renderer().setSurfaceSize(OffscreenSurface::kSize);
