@@ -14,7 +14,7 @@ public:
     using Values = std::map<std::string, std::string>;
 
     /// From the data folder's file. A damaged one is logged, and gives nothing.
-    explicit Settings(const Files& files);
+    explicit Settings(Files& files);
 
     bool getBool(const std::string& key) const;
     int getInt(const std::string& key) const;
@@ -32,7 +32,7 @@ public:
 private:
     void flush() const;
 
-    const Files& files_;
+    Files& files_;
     Values values_;
 };
 
