@@ -140,7 +140,7 @@ TEST(AssetFolder, IsTurnedAwayWithoutAListThatCanBeReadOrWithoutMostOfTheFilesOn
         EXPECT_THAT(check, ThrowsMessage<UnusableAssetFolder>(HasSubstr("asset-list.txt is damaged"))) << damaged;
     }
 
-    // Lists from before checksums and bounds were kept are read too.
+    // Lists without checksums or bounds are read too.
     put("asset-list.txt",
         "# name, bytes, pixels\n\na.png\t3\t20\t10\tcrc32\t891568578\nb.txt\t2\nc.txt\t1\nd.txt\t1\n"
         "e.json\t2\tcrc32\t7\tbounds\t-1.5\t0\t20.25\t40\n");
