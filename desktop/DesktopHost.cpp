@@ -28,17 +28,22 @@ fs::path unusedPictureName(const fs::path& folder) {
 }  // namespace
 
 void DesktopHost::copyToPictures(const std::string& capture) {
+    const std::string from = engine::files().writablePath(capture);
+    const auto picture = engine::readFile(from);
+    if (!picture) {
+        engine::logWarning("Cannot read the picture {}, so it is not in Pictures", from);
+        return;
+    }
     const fs::path folder = userPicturesFolder();
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     const std::string path = unusedPictureName(folder);
-    const auto picture = engine::readFile(engine::files().writablePath(capture));
-    if (picture && engine::writeFile(path, *picture)) {
+    if (engine::writeFile(path, *picture)) {
         fmt::print("{}\n", path);
         std::fflush(stdout);
     } else if (!std::exchange(copyHasFailed_, true)) {
-        // A folder that refuses one picture refuses the next too.
-        engine::logWarning("Cannot save the picture as {}, nor any later one", path);
+        // A folder that refuses one picture most likely refuses the next too. Each is tried; once is enough to say so.
+        engine::logWarning("Cannot save the picture as {}", path);
     }
 }
 

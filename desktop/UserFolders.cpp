@@ -1,8 +1,12 @@
 #include "desktop/UserFolders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace desktop {
 
@@ -10,13 +14,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// A folder that the environment names. As the desktop's own rules say, a relative one is no answer.
 fs::path fromEnvironment(const char* variable, const fs::path& otherwise) {
     const char* value = std::getenv(variable);
-    return value && *value ? fs::path(value) : otherwise;
+    return value && fs::path(value).is_absolute() ? fs::path(value) : otherwise;
 }
 
+/// Where HOME says, else where the password database says. Only if neither knows, the current folder.
 fs::path home() {
-    return fromEnvironment("HOME", ".");
+    std::error_code unknown;
+    if (const char* given = std::getenv("HOME"); given && *given) return fs::absolute(given, unknown);
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> text(16384);
+    if (getpwuid_r(getuid(), &entry, text.data(), text.size(), &found) == 0 && found && *found->pw_dir) {
+        return fs::absolute(found->pw_dir, unknown);
+    }
+    return fs::current_path(unknown);
 }
 
 }  // namespace

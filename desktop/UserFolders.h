@@ -4,7 +4,8 @@
 
 namespace desktop {
 
-/// Where settings and captures are kept.
+/// Where settings and captures are kept, and where photographs go. Full paths, from the environment where it names
+/// full ones, else from the password database.
 std::filesystem::path userDataFolder();
 std::filesystem::path userPicturesFolder();
 

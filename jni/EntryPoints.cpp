@@ -1,5 +1,6 @@
 // What the library exports to its Java host. The host calls all of it on the GL thread; docs/java-host.md has the rest.
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <utility>
@@ -28,7 +29,8 @@ struct Library {
     Clock::time_point lastFrame;
 };
 
-// Never destroyed: when the process ends, the GL context and the VM that it would tidy up in are gone.
+// Destroyed, with the game and its temporary folder, when the JVM unloads the library or the process ends: JNI_OnLoad
+// arranges it.
 Library& library = *new Library;
 
 void showMessageBox(const std::string& title, const std::string& text) {
@@ -66,6 +68,8 @@ void guarded(const char* method, Body body) {
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     library.vm = vm;
+    // Arranged after everything that the library made as it was loaded, and so done before any of that is destroyed.
+    std::atexit([] { delete &library; });
     return JNI_VERSION_1_4;
 }
 

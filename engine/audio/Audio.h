@@ -12,7 +12,7 @@ class Files;
 /// Sound effects and background music, by file name. An id of 0, or of a finished effect, is always harmless.
 class Audio {
 public:
-    Audio(const Files& files, AudioOutput& output) : files_(files), output_(output) {}
+    Audio(Files& files, AudioOutput& output) : files_(files), output_(output) {}
 
     EffectId play(const std::string& file) { return start(file, false); }
     EffectId playLooped(const std::string& file) { return start(file, true); }
@@ -39,7 +39,7 @@ private:
     void setPaused(EffectId id, bool paused);
     void reportUnplayable(const std::string& file);
 
-    const Files& files_;
+    Files& files_;
     AudioOutput& output_;
     EffectId lastId_ = 0;
     /// Whether each effect has been paused by its id.

@@ -18,7 +18,7 @@ constexpr const char* kFileName = "settings.txt";
 
 }  // namespace
 
-Settings::Settings(const Files& files) : files_(files) {
+Settings::Settings(Files& files) : files_(files) {
     const std::string path = files.writablePath(kFileName);
     const auto file = readFile(path);
     if (!file) {

@@ -15,7 +15,7 @@ public:
 
     /// From the data folder's file. One that is damaged or cannot be read is logged, and gives nothing; an empty one
     /// gives nothing.
-    explicit Settings(const Files& files);
+    explicit Settings(Files& files);
 
     bool getBool(const std::string& key) const;
     int getInt(const std::string& key) const;
@@ -33,7 +33,7 @@ public:
 private:
     void flush() const;
 
-    const Files& files_;
+    Files& files_;
     Values values_;
 };
 

@@ -4,8 +4,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/files/Files.h"
 #include "engine/files/Settings.h"
+#include "engine/files/TemporaryFolder.h"
 #include "support/GameTest.h"
-#include "tools/harness/TemporaryFolder.h"
 
 namespace test {
 namespace {

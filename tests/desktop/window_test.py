@@ -138,13 +138,16 @@ class Desktop(VirtualDesktop):
         # A plain file for a folder cannot be written into, whoever runs the game.
         plain_file = self.home / "not a folder"
         plain_file.write_text("")
+        machines = self.home / "tmp"
+        machines.mkdir()
         self.start_display()
-        for temporary, pictures in (None, 3), (plain_file, 0):
+        # The photographs wait in a temporary folder, or in memory where TMPDIR will not take one.
+        for temporary in machines, plain_file:
             with self.subTest(temporary=temporary):
-                if temporary:
-                    self.env["TMPDIR"] = str(temporary)
+                self.env["TMPDIR"] = str(temporary)
                 shared = self.share_three_times("--data", plain_file)
-                self.assertEqual(len(shared), pictures)
+                self.assertEqual(len(shared), 3)
+                self.assertEqual(list(machines.iterdir()), [], "the game left its temporary folder behind")
                 # SDL's disk driver announces itself in lines of its own.
                 said = [line for line in self.stderr.splitlines() if line and not line.startswith("CRITICAL: ")]
                 self.assertEqual(len(said), 1, self.stderr)

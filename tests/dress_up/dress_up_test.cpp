@@ -173,7 +173,7 @@ TEST(DressUp, ThePhotographHoldsTheCatOnShowAndNothingOfTheControls) {
 
 TEST(DressUp, AFailedSaveReachesNeitherTheGalleryNorThePrint) {
     DressUp game;
-    const NoTemporaryFolder nowhere;
+    const NoRoomToWrite nowhere;
     blockFile(game, kCaptureFile);
     game.press(kCamera, 1.2);
     EXPECT_EQ(game.timesSentToGallery(), 0);

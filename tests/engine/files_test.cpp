@@ -5,10 +5,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/files/Files.h"
 #include "engine/files/Settings.h"
+#include "engine/files/TemporaryFolder.h"
 #include "engine/render/TextureCache.h"
 #include "support/AssetCopy.h"
 #include "support/GameTest.h"
-#include "tools/harness/TemporaryFolder.h"
 
 namespace test {
 namespace {
@@ -23,7 +23,7 @@ struct LogLines : std::vector<std::string> {
 
 TEST(Settings, ComeBackInTheNextRunAndADamagedFileGivesTheDefaultsAndOneLine) {
     TemporaryFolder folder;
-    const Files files(AssetFolder("assets"), folder.path());
+    Files files(AssetFolder("assets"), folder.path());
     {
         Settings first(files);
         first.setText("a \"key\"\n", "two\nlines \\");
@@ -65,7 +65,7 @@ TEST(Settings, WhatTheDataFolderRefusesIsKeptElsewhereUntilTheEndAndOnlyTheFirst
     TemporaryFolder folder;
     std::string elsewhere;
     {
-        const Files files(AssetFolder("assets"), folder.path());
+        Files files(AssetFolder("assets"), folder.path());
         const std::string inData = files.writablePath("settings.txt");
         Settings settings(files);
         settings.setInt("count", 1);
@@ -88,12 +88,48 @@ TEST(Settings, WhatTheDataFolderRefusesIsKeptElsewhereUntilTheEndAndOnlyTheFirst
     EXPECT_FALSE(std::filesystem::exists(elsewhere)) << "the temporary folder outlived the game";
 }
 
+TEST(Files, WhatTheDataFolderRefusesReachesTheHostByAFullPathThatOutlastsAChangeOfFolderButNotTheGame) {
+    const TemporaryFolder folder;
+    const std::string plainFile = folder.path() + "/data";
+    writeFile(plainFile, "");
+    const std::string machines = folder.path() + "/machine's";
+    std::filesystem::create_directory(machines);
+    const std::filesystem::path before = std::filesystem::current_path();
+    const char* given = std::getenv("TMPDIR");
+    const std::optional<std::string> tmpdir = given ? std::optional<std::string>(given) : std::nullopt;
+    std::filesystem::current_path(folder.path());
+    // A TMPDIR given relative to the current folder, and one in which no folder can be made.
+    const std::pair<const char*, std::string> cases[] = {{"machine's", " kept in " + machines + "/larkmeadow-"},
+                                                         {"data", " kept in memory "}};
+    for (const auto& [temporary, keptIn] : cases) {
+        SCOPED_TRACE(temporary);
+        setenv("TMPDIR", temporary, 1);
+        std::string forHost;
+        {
+            Files files(AssetFolder("assets"), plainFile);
+            const LogLines log;
+            EXPECT_TRUE(files.writeData("Image_Save.png", "old"));
+            EXPECT_TRUE(files.writeData("Image_Save.png", "new"));
+            forHost = files.nameForHost("Image_Save.png");
+            EXPECT_EQ(files.writablePath("Image_Save.png"), forHost);
+            EXPECT_THAT(log, ElementsAre(HasSubstr(keptIn)));
+            std::filesystem::current_path("/");
+            EXPECT_EQ(readFile(forHost), "new") << forHost;
+            std::filesystem::current_path(folder.path());
+        }
+        EXPECT_EQ(readFile(forHost), std::nullopt) << "the copy outlived the game";
+        EXPECT_TRUE(std::filesystem::is_empty(machines));
+    }
+    tmpdir ? setenv("TMPDIR", tmpdir->c_str(), 1) : unsetenv("TMPDIR");
+    std::filesystem::current_path(before);
+}
+
 TEST(Files, WithNowhereToWriteEveryWriteFailsAndOneLineSaysSo) {
     TemporaryFolder folder;
     const std::string plainFile = folder.path() + "/data";
     writeFile(plainFile, "");
-    const NoTemporaryFolder nowhere;
-    const Files files(AssetFolder("assets"), plainFile);
+    const NoRoomToWrite nowhere;
+    Files files(AssetFolder("assets"), plainFile);
     const LogLines log;
     for (const char* name : {"settings.txt", "Image_Save.png", "Image_Save.png"}) {
         EXPECT_FALSE(files.writeData(name, "bytes")) << name;

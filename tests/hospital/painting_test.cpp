@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "Classes/app/demoClass.h"
 #include "Classes/toolkit/Toolkit.h"
@@ -87,7 +88,7 @@ TEST(Painting, AStrokeReachesTheSavedPlasterAndThePatientsArm) {
 
 TEST(Painting, FailedSavesLeaveThePlainPlasterAndTheGalleryAlone) {
     Painting game;
-    const NoTemporaryFolder nowhere;
+    const NoRoomToWrite nowhere;
     blockFile(game, kCaptureFile);
     blockFile(game, kPlasterFile);
     game.choose(kCamera);
@@ -100,20 +101,27 @@ TEST(Painting, FailedSavesLeaveThePlainPlasterAndTheGalleryAlone) {
 }
 
 TEST(Painting, WhereTheDataFolderRefusesThemThePhotoStillReachesTheGalleryAndThePlasterTheArm) {
-    Painting game;
-    blockFile(game, kCaptureFile);
-    blockFile(game, kPlasterFile);
-    game.drawRedLine();
-    game.choose(kCamera);
-    const std::vector<std::string> sent = textsSentTo(game, "SaveImageToGallery");
-    ASSERT_EQ(sent.size(), 1u);
-    const std::string& photo = sent[0];
-    EXPECT_TRUE(photo.starts_with('/') && photo.ends_with(kCaptureFile) && readFile(photo)) << photo;
+    // In a temporary folder, or in memory where none can be made.
+    for (const bool folderCanBeMade : {true, false}) {
+        SCOPED_TRACE(folderCanBeMade ? "in a temporary folder" : "in memory");
+        Painting game;
+        std::optional<NoTemporaryFolder> nowhereOnDisk;
+        if (!folderCanBeMade) nowhereOnDisk.emplace();
+        blockFile(game, kCaptureFile);
+        blockFile(game, kPlasterFile);
+        game.drawRedLine();
+        game.choose(kCamera);
+        const std::vector<std::string> sent = textsSentTo(game, "SaveImageToGallery");
+        ASSERT_EQ(sent.size(), 1u);
+        const std::string& photo = sent[0];
+        EXPECT_TRUE(photo.starts_with('/') && (photo.ends_with(kCaptureFile) || !folderCanBeMade) && readFile(photo))
+            << photo;
 
-    game.tap(kDone);
-    game.wait(0.1);
-    EXPECT_EQ(game.scene(), "Doctore_View");
-    EXPECT_EQ(game.pixel({440, 448}), kRed);
+        game.tap(kDone);
+        game.wait(0.1);
+        EXPECT_EQ(game.scene(), "Doctore_View");
+        EXPECT_EQ(game.pixel({440, 448}), kRed);
+    }
 }
 
 TEST(Painting, BackKeyAndDoneTogetherFinishOnce) {

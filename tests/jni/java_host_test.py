@@ -1,6 +1,7 @@
 """Runs the library inside a real JVM that checks every use of JNI."""
 
 import os
+import re
 import subprocess
 import tempfile
 import unittest
@@ -26,8 +27,9 @@ AS_NOBODY = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
 TELLING = ("WARNING", "Cannot", "asset folder")
 
 
-def run_host(*java_options, without=None, lacking=False, assets=ASSETS, as_nobody=False):
-    """Everything that the host and the JVM's checks print, line by line."""
+def run_host(*java_options, without=None, lacking=False, assets=ASSETS, data=None, as_nobody=False, env=None):
+    """Everything that the host and the JVM's checks print, line by line. The writable folder is the host's own
+    unless `data` is given."""
     with tempfile.TemporaryDirectory() as folder:
         zipfile.ZipFile(BUILD / "test_host.jar").extractall(folder)
         if without:
@@ -37,8 +39,8 @@ def run_host(*java_options, without=None, lacking=False, assets=ASSETS, as_nobod
         if as_nobody:
             os.chmod(folder, 0o777)
         run = subprocess.run([*(AS_NOBODY if as_nobody else []), "java", "-Xcheck:jni",
-                              f"-Djava.library.path={BUILD}", "-cp", folder, *java_options, "TestHost", assets, folder],
-                             env={**os.environ, "SDL_AUDIODRIVER": "dummy", "HOME": folder},
+                              f"-Djava.library.path={BUILD}", "-cp", folder, *java_options, "TestHost", assets, data or folder],
+                             env={**os.environ, "SDL_AUDIODRIVER": "dummy", "HOME": folder, **(env or {})},
                              capture_output=True, text=True, check=False)
     assert run.returncode == 0, run.stdout + run.stderr
     return run.stdout.splitlines() + [line for line in run.stderr.splitlines() if any(word in line for word in TELLING)]
@@ -69,6 +71,18 @@ class JavaHost(unittest.TestCase):
             button.write_bytes(b"x" * (ASSETS / button.name).stat().st_size)
             lines = run_host(assets=assets)
         self.assertEqual(lines, [*EXPECTED, 'Cannot load "play_portrait.png": it is not the file that was built'])
+
+    def test_a_writable_folder_that_refuses_hands_over_full_paths_and_the_jvm_leaves_no_temporary_folder(self):
+        with tempfile.TemporaryDirectory() as temporary, tempfile.NamedTemporaryFile() as plain_file:
+            lines = run_host(data=plain_file.name, env={"TMPDIR": temporary})
+            left = os.listdir(temporary)
+        spare = f"{temporary}/larkmeadow-XXXXXX"
+        share = EXPECTED.index("call SaveImageAndroidJNI Image_Save.png")
+        self.assertEqual([re.sub("/larkmeadow-[^/]{6}", "/larkmeadow-XXXXXX", line) for line in lines],
+                         [*EXPECTED[:share], f"call SaveImageAndroidJNI {spare}/Image_Save.png", *EXPECTED[share + 1:],
+                          f"Cannot write {plain_file.name}/settings.txt: until the game ends, settings and photographs "
+                          f"are kept in {spare} instead"])
+        self.assertEqual(left, [], "the temporary folder outlived the JVM")
 
     def refused(self, folder, why):
         return ["splash drawn: false", "nothing started",

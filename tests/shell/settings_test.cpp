@@ -1,12 +1,15 @@
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "Classes/app/demoClass.h"
 #include "Classes/shell/SettingPanel.h"
+#include "engine/files/TemporaryFolder.h"
 #include "shell/ShellTest.h"
 #include "support/Pictures.h"
-#include "tools/harness/TemporaryFolder.h"
 
 namespace test {
 namespace {
@@ -19,6 +22,36 @@ Image readCapture(const HeadlessGame& game) {
     std::ifstream file(capturePath(game), std::ios::binary);
     return Image::fromPng(std::string(std::istreambuf_iterator<char>(file), {}));
 }
+
+/// Standard error, gathered in a pipe while this lives, for where no file can be written.
+class StandardErrorInPipe {
+public:
+    StandardErrorInPipe() {
+        if (pipe(ends_) != 0) throw std::runtime_error("Cannot make a pipe");
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        dup2(ends_[1], STDERR_FILENO);
+        close(ends_[1]);
+    }
+    ~StandardErrorInPipe() { close(ends_[0]); }
+    StandardErrorInPipe(const StandardErrorInPipe&) = delete;
+    StandardErrorInPipe& operator=(const StandardErrorInPipe&) = delete;
+
+    /// What was written, once standard error is given back. The pipe holds a few lines, which is all a test needs.
+    std::string text() {
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        std::string text;
+        char buffer[4096];
+        for (ssize_t got; (got = read(ends_[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+        return text;
+    }
+
+private:
+    int ends_[2];
+    int saved_;
+};
 
 TEST(Settings, SwitchesHoldAcrossScenesAndPause) {
     LiveTitle game;
@@ -152,16 +185,16 @@ TEST(Settings, WithNowhereToWriteSharesOpenNoSheetAndPlayGoesOn) {
     const TemporaryFolder folder;
     const std::string plainFile = folder.path() + "/data";
     writeFile(plainFile, "");
-    const NoTemporaryFolder nowhere;
+    const NoRoomToWrite nowhere;
     // What the machine denies the game is not journalled: it goes to standard error.
-    internal::CaptureStderr();
+    StandardErrorInPipe standardError;
     HeadlessGame game({.dataFolder = plainFile});
     game.open(SceneId::Title);
     for (int press = 0; press < 3; ++press) {
         tapOn(game, "Setting_share.png");
         game.wait(3.2);
     }
-    EXPECT_THAT(internal::GetCapturedStderr(), MatchesRegex("Cannot write [^\n]*, nor anything [^\n]*\n"));
+    EXPECT_THAT(standardError.text(), MatchesRegex("Cannot write [^\n]*, nor anything [^\n]*\n"));
     EXPECT_EQ(game.timesHeard("Other button.mp3"), 3);
     EXPECT_EQ(game.timesCalled("SaveImageAndroidJNI"), 0);
     EXPECT_THAT(game.errors(), IsEmpty());

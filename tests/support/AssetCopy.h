@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "engine/files/Files.h"
+#include "engine/files/TemporaryFolder.h"
 #include "tools/harness/HeadlessGame.h"
-#include "tools/harness/TemporaryFolder.h"
 
 namespace test {
 
@@ -51,7 +51,7 @@ private:
         engine::writeFile(pathOf(name), bytes);
     }
 
-    harness::TemporaryFolder folder_;
+    engine::TemporaryFolder folder_;
 };
 
 }  // namespace test

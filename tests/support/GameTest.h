@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -61,7 +64,7 @@ inline std::vector<std::string> textsSentTo(const HeadlessGame& game, std::strin
 }
 
 /// Keeps a file of the data folder from being written, by putting a folder in its place. The game then writes it to
-/// a temporary folder instead, unless a `NoTemporaryFolder` stops that too.
+/// a temporary folder instead, or failing that to memory, unless a `NoRoomToWrite` stops that too.
 inline void blockFile(const HeadlessGame& game, const std::string& name) {
     const auto path = std::filesystem::path(game.dataFolder()) / name;
     std::filesystem::remove(path);
@@ -83,6 +86,28 @@ public:
 
 private:
     std::optional<std::string> before_;
+};
+
+/// While it lives, no file that has bytes can be written, in any folder or in memory: as on a machine whose disks and
+/// memory are full. Files can still be read.
+class NoRoomToWrite {
+public:
+    NoRoomToWrite() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        // The signal would end the test where the write fails.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoomToWrite() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        signal(SIGXFSZ, SIG_DFL);
+    }
+    NoRoomToWrite(const NoRoomToWrite&) = delete;
+    NoRoomToWrite& operator=(const NoRoomToWrite&) = delete;
+
+private:
+    rlimit before_{};
 };
 
 /// A game that has cut straight to one scene, with a hand to play it. The test fails if the game logs an error.

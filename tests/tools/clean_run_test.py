@@ -12,8 +12,8 @@ BUILD = Path(os.environ["LARKMEADOW_BUILD"])
 QUIET = os.environ | {"SDL_AUDIODRIVER": "dummy"}
 
 
-def run(*command, script=""):
-    return subprocess.run([BUILD / command[0], *command[1:]], input=script, env=QUIET, capture_output=True,
+def run(*command, script="", env=QUIET):
+    return subprocess.run([BUILD / command[0], *command[1:]], input=script, env=env, capture_output=True,
                           text=True, timeout=300, check=False)
 
 
@@ -38,6 +38,15 @@ class CleanRuns(unittest.TestCase):
             with self.subTest(program):
                 self.assertEqual((done.returncode, done.stderr), (0, ""))
         self.assertIn("\tscene\tLevel_Screen\n", runs["replay"].stdout)
+
+    def test_a_run_leaves_nothing_in_the_temporary_folder(self):
+        with tempfile.TemporaryDirectory() as machines, tempfile.NamedTemporaryFile() as plain_file:
+            # A data folder of the run's own, and one that refuses, so that its files wait in a temporary folder.
+            for data in [], ["--data", plain_file.name]:
+                with self.subTest(data=data):
+                    done = run("replay", *data, script="tap 538 203\nwait 1\n", env=QUIET | {"TMPDIR": machines})
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                    self.assertEqual(os.listdir(machines), [])
 
     def test_replay_shows_the_debug_lines_only_when_asked_and_reports_the_same(self):
         verbose = run("replay", "--seed", "1", "--verbose", script=self.trip.stdout)

@@ -161,7 +161,7 @@ TEST(Vote, TheCameraSavesThePosterWithoutItsButtons) {
 
 TEST(Vote, APhotoThatCannotBeWrittenIsNotHandedOver) {
     Contest game(kPools);
-    const NoTemporaryFolder nowhere;
+    const NoRoomToWrite nowhere;
     blockFile(game, kCaptureFile);
     game.skipToResults();
     game.tap(kCamera);

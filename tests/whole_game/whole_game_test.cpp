@@ -3,11 +3,11 @@
 #include <sstream>
 
 #include "engine/files/Files.h"
+#include "engine/files/TemporaryFolder.h"
 #include "support/AssetCopy.h"
 #include "support/GameTest.h"
 #include "tools/autoplay/Soak.h"
 #include "tools/harness/Replay.h"
-#include "tools/harness/TemporaryFolder.h"
 
 namespace test {
 namespace {
@@ -98,7 +98,7 @@ TEST(WholeGame, PlaysOnWithNowhereToWriteAndHandsTheHostNoStalePicture) {
         // A folder in the temporary file's place fails every write, even for root.
         std::filesystem::create_directories(data.path() + "/" + file + ".new/in the way");
     }
-    const NoTemporaryFolder nowhere;
+    const NoRoomToWrite nowhere;
     HeadlessGame game({.dataFolder = data.path()});
     Hand hand(game);
     game.open(SceneId::Title);

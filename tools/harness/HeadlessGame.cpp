@@ -8,8 +8,8 @@
 #include "Classes/app/GameApplication.h"
 #include "Classes/app/demoClass.h"
 #include "engine/Engine.h"
+#include "engine/files/TemporaryFolder.h"
 #include "tools/harness/OffscreenSurface.h"
-#include "tools/harness/TemporaryFolder.h"
 
 namespace harness {
 namespace {
@@ -82,7 +82,7 @@ struct HeadlessGame::Parts {
     }
 
     LogInJournal log;
-    std::optional<TemporaryFolder> scratch;
+    std::optional<engine::TemporaryFolder> scratch;
     std::string dataFolder;
     RecordingHost host;
     RecordingAudio* audio = nullptr;

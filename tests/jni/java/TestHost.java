@@ -55,7 +55,7 @@ public class TestHost {
         playUntil(() -> Calls.has("mainScreenTrue"));
         playUntil(() -> {
             tap(44, 309);
-            return Calls.has("SaveImageAndroidJNI Image_Save.png");
+            return Calls.countOf("SaveImageAndroidJNI") > 0;
         });
 
         // Once the share button answers again, a drag on it that the system takes away must neither press it nor
@@ -66,7 +66,7 @@ public class TestHost {
         game.frame();
         game.touchCancelled(0);
         game.frame();
-        System.out.println("shares after a cancelled drag: " + Calls.count("SaveImageAndroidJNI Image_Save.png"));
+        System.out.println("shares after a cancelled drag: " + Calls.countOf("SaveImageAndroidJNI"));
         int hidden = Calls.count("hideMore");
         tap(690, 648);
         System.out.println("the next touch plays: " + (Calls.count("hideMore") > hidden));

@@ -22,4 +22,9 @@ public final class Calls {
     public static int count(String call) {
         return Collections.frequency(received, call);
     }
+
+    /** The calls of that method, whatever they were given. */
+    public static long countOf(String method) {
+        return received.stream().filter(call -> call.startsWith(method + " ")).count();
+    }
 }
