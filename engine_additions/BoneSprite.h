@@ -59,6 +59,7 @@ private:
 
     Skeleton* skeleton_;
     std::optional<int> bone_;
+    /// Attached to a bone that cannot be found.
     bool isPlaceless_ = false;
     Placement offset_{{0, 0}, 0, {0, 0}};
     bool followsScale_ = true;
