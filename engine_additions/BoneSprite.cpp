@@ -34,6 +34,7 @@ BoneSprite* BoneSprite::addTo(Skeleton* skeleton, TexturePtr texture) {
 
 void BoneSprite::AttachBone(const std::string& bone) {
     bone_ = skeleton_ ? skeleton_->data().findBone(bone) : std::nullopt;
+    isPlaceless_ = !bone_;
     if (!followsStandIn()) check(bone_.has_value(), "Argument must be non-NULL, Can not find Bone");
 }
 
@@ -71,9 +72,13 @@ bool BoneSprite::followsStandIn() const {
     return skeleton_ && !skeleton_->data().wasRead();
 }
 
-void BoneSprite::draw(Renderer& renderer, const Transform& toTarget) {
-    // Its place would be a bone's, which a skeleton that could not be read does not have.
-    if (!followsStandIn()) Sprite::draw(renderer, toTarget);
+Rect BoneSprite::contentBounds() const {
+    // Where it was left is a place that no bone moves: a touch there must find nothing.
+    return isPlaceless_ ? Rect{} : Sprite::contentBounds();
+}
+
+void BoneSprite::renderContent(Renderer& renderer, const Transform& toTarget) {
+    if (!isPlaceless_) Sprite::renderContent(renderer, toTarget);
 }
 
 void BoneSprite::onRemoved() {

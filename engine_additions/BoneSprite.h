@@ -6,7 +6,9 @@
 namespace engine {
 
 /// A child of a skeleton that takes one bone's position, rotation and scale, plus offsets, in every frame in which
-/// the skeleton shows.
+/// the skeleton shows. On a stand-in for a skeleton that could not be read it stays where its bone is in the setup
+/// pose. Attached to a bone that cannot be found, it has no place: it draws nothing, nor do its children, and its box
+/// holds no point.
 class BoneSprite final : public Sprite {
 public:
     BoneSprite(TexturePtr texture, Skeleton* skeleton);
@@ -48,14 +50,17 @@ public:
 
 private:
     static BoneSprite* addTo(Skeleton* skeleton, TexturePtr texture);
-    /// A stand-in for a skeleton that could not be read has been reported already, and has no bones to follow.
+    /// A stand-in for a skeleton that could not be read has been reported already, and may have no bones to follow.
     bool followsStandIn() const;
     void step(float seconds) override;
-    void draw(Renderer& renderer, const Transform& toTarget) override;
+    Rect contentBounds() const override;
+    void renderContent(Renderer& renderer, const Transform& toTarget) override;
     void onRemoved() override;
 
     Skeleton* skeleton_;
     std::optional<int> bone_;
+    /// Attached to a bone that cannot be found.
+    bool isPlaceless_ = false;
     Placement offset_{{0, 0}, 0, {0, 0}};
     bool followsScale_ = true;
     bool followsRotation_ = true;

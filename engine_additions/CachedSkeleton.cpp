@@ -18,14 +18,21 @@ std::shared_ptr<CachedSkeleton> CachedSkeleton::create(const std::string& jsonFi
 }
 
 SkeletonData CachedSkeleton::standIn(const std::string& jsonFile, float scale) {
-    // A damaged cat must still be found, touched and served where it stands, or its level cannot end: it keeps the
-    // box that the asset build measured.
-    const ListedAsset* built = files().listed(jsonFile);
-    const Rect bounds = built && built->bounds ? *built->bounds : Rect{};
+    // A damaged cat must still be found, touched and served where it stands, and the puppy's hurts, which follow its
+    // bones, seen and treated, or their levels cannot end: it keeps the box and the bones that the asset build listed.
+    static const ListedAsset kUnlisted;
+    const ListedAsset* listed = files().listed(jsonFile);
+    const ListedAsset& built = listed ? *listed : kUnlisted;
+    const Rect bounds = built.bounds.value_or(Rect{});
     const float factor = scale == 0 ? 1 : scale;
     const Vec2 near = bounds.min * factor;
     const Vec2 far = bounds.max * factor;
-    return SkeletonData::standIn(jsonFile, Rect{near, near}.united({far, far}));
+    // Scaled as the skeleton reader scales a bone.
+    std::vector<BoneData> bones;
+    for (const ListedBone& bone : built.bones) {
+        bones.push_back({bone.name, bone.parent, {bone.position * factor, bone.rotation, bone.scale}});
+    }
+    return SkeletonData::standIn(jsonFile, Rect{near, near}.united({far, far}), std::move(bones));
 }
 
 void CachedSkeleton::setDropShadow(bool on) {

@@ -9,9 +9,11 @@ class CachedSkeleton : public Skeleton {
 public:
     explicit CachedSkeleton(std::shared_ptr<const SkeletonData> data);
 
-    /// If the files cannot be read, a stand-in with the box that the asset list gives the rig.
+    /// If the files cannot be read, a stand-in with the box and the bones that the asset list gives the rig.
     static std::shared_ptr<CachedSkeleton> create(const std::string& jsonFile, const std::string& atlasFile,
                                                   float scale = 1);
+    /// What `create` gives a rig whose files cannot be read.
+    static SkeletonData standIn(const std::string& jsonFile, float scale);
 
     /// Tints every slot like a shadow, for good: switching it off does nothing.
     void setDropShadow(bool on);
@@ -24,8 +26,6 @@ public:
     bool putPictureInSlot(const std::string& file, std::string_view slot, std::optional<Vec2> position = {});
 
 private:
-    static SkeletonData standIn(const std::string& jsonFile, float scale);
-
     bool isDropShadow_ = false;
 };
 

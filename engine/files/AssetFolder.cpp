@@ -17,6 +17,20 @@ namespace fs = std::filesystem;
 /// A list takes about 50 bytes a file. This is far more than any build writes, and little enough to read whole.
 constexpr std::uintmax_t kLargestList = 16 << 20;
 
+/// The seven fields from `first` on, for the bone numbered `number`.
+ListedBone listedBone(const std::vector<std::string_view>& fields, std::size_t first, int number) {
+    const auto at = [&](std::size_t field) { return numberIn<float>(fields[first + field]); };
+    const int parent = numberIn<int>(fields[first + 1]);
+    // Bones are placed in order, so a parent must already have its place.
+    if (parent < -1 || parent >= number)
+        throw BadFile(fmt::format("bone \"{}\" has no parent {}", fields[first], parent));
+    return {std::string(fields[first]),
+            parent == -1 ? std::nullopt : std::optional(parent),
+            {at(2), at(3)},
+            at(4),
+            {at(5), at(6)}};
+}
+
 /// A line's fields: the file's name, its size, perhaps a picture's width and height, and then what is named.
 ListedAsset listedAsset(const std::vector<std::string_view>& fields) {
     if (fields.size() < 2) throw BadFile("a line is not a name and a size");
@@ -36,8 +50,11 @@ ListedAsset listedAsset(const std::vector<std::string_view>& fields) {
             const auto at = [&](std::size_t field) { return numberIn<float>(fields[next + field]); };
             asset.bounds = Rect{{at(1), at(2)}, {at(3), at(4)}};
             next += 5;
+        } else if (word == "bone" && next + 7 < fields.size()) {
+            asset.bones.push_back(listedBone(fields, next + 1, static_cast<int>(asset.bones.size())));
+            next += 8;
         } else {
-            throw BadFile(fmt::format("\"{}\" is neither \"crc32\" nor \"bounds\" with their numbers", word));
+            throw BadFile(fmt::format("\"{}\" is not \"crc32\", \"bounds\" or \"bone\" with their fields", word));
         }
     }
     return asset;

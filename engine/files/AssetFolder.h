@@ -13,6 +13,16 @@
 
 namespace engine {
 
+/// A rig's bone as it stands in the setup pose, at scale 1.
+struct ListedBone {
+    std::string name;
+    /// Its parent's number among the rig's bones, always a smaller one; none for a root.
+    std::optional<int> parent;
+    Vec2 position;
+    float rotation = 0;
+    Vec2 scale{1, 1};
+};
+
 /// What the asset build made of one file.
 struct ListedAsset {
     std::uintmax_t bytes = 0;
@@ -22,6 +32,8 @@ struct ListedAsset {
     std::optional<std::uint32_t> checksum;
     /// A rig's box in its setup pose, at scale 1; none for any other file.
     std::optional<Rect> bounds;
+    /// A rig's bones, parents first; none for any other file, or in a list from before they were kept.
+    std::vector<ListedBone> bones;
 };
 
 /// Thrown for a folder that is no built asset folder at all, with one sentence for whoever gave it.
@@ -58,7 +70,8 @@ public:
     static std::string adviceFor(const std::string& path, const std::string& built, std::string_view builder);
     /// One line a file, its fields separated by tabs: its name, its size in bytes and, for a picture, its width and
     /// height; then "crc32" and the CRC-32 of its bytes; then for a rig, "bounds" and its setup pose's left, bottom,
-    /// right and top. Either of the last two may be left out. Blank lines and lines starting with `#` are skipped.
+    /// right and top, and for each of its bones "bone", its name, its parent's number (-1 for none), x, y, rotation,
+    /// x scale and y scale. Any of the last three may be left out. Blank lines and lines starting with `#` are skipped.
     /// Throws BadFile.
     static List parseList(std::string_view text);
 

@@ -9,7 +9,7 @@ namespace engine {
 
 /// An animated figure. It has no size, so children count from its origin; its box is that of its posed pictures.
 /// An unknown animation, slot or bone only logs. A stand-in for one whose files could not be read draws nothing,
-/// keeps the box it was given, and takes whatever is asked of it without a word.
+/// keeps the box and the setup-pose bones it was given, and takes whatever is asked of it without a word.
 class Skeleton : public Node {
 public:
     static constexpr int kMainTrack = 1;

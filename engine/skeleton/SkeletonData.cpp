@@ -55,10 +55,11 @@ float Curve::operator()(float t) const {
     return bezier(controls[0].y, controls[1].y, low);
 }
 
-SkeletonData SkeletonData::standIn(std::string name, Rect bounds) {
+SkeletonData SkeletonData::standIn(std::string name, Rect bounds, std::vector<BoneData> bones) {
     SkeletonData data;
     data.name = std::move(name);
     data.standInBounds = bounds;
+    data.bones = std::move(bones);
     return data;
 }
 

@@ -120,8 +120,9 @@ struct SkeletonData {
     /// Throws BadFile. `scale` sizes the whole skeleton; 0 means 1.
     static SkeletonData parse(std::string_view json, const Atlas& atlas, float scale = 1);
 
-    /// What is left of a skeleton whose files could not be read: its name, and the box that `bounds` gives it.
-    static SkeletonData standIn(std::string name, Rect bounds);
+    /// What is left of a skeleton whose files could not be read: its name, the box that `bounds` gives it, and the
+    /// bones of its setup pose, which things that follow them can still follow. It has no slots and no motions.
+    static SkeletonData standIn(std::string name, Rect bounds, std::vector<BoneData> bones);
 
     std::optional<int> findBone(std::string_view name) const;
     std::optional<int> findSlot(std::string_view name) const;

@@ -3,6 +3,7 @@
 
 #include "Classes/toolkit/Staging.h"
 #include "engine/files/Files.h"
+#include "engine_additions/CachedSkeleton.h"
 #include "support/GameTest.h"
 
 namespace test {
@@ -128,8 +129,8 @@ TEST_F(Cast, HasEveryNameThatTheScenesUse) {
     EXPECT_THAT(errors(), IsEmpty());
 }
 
-// A rig that cannot be read stands in with the box that the asset build listed for it, at any scale.
-TEST_F(Cast, EveryRigsListedBoxIsTheBoxOfItsSetupPose) {
+// A rig that cannot be read stands in with the box and the bones that the asset build listed for it, at any scale.
+TEST_F(Cast, EveryRigsListedBoxAndBonesAreThoseOfItsSetupPose) {
     const auto list = AssetFolder::parseList(readFile(builtAssetFolder() + "/asset-list.txt").value());
     int rigs = 0;
     for (const auto& [name, built] : list) {
@@ -142,6 +143,21 @@ TEST_F(Cast, EveryRigsListedBoxIsTheBoxOfItsSetupPose) {
                                     Atlas::parse(readFile(builtAssetFolder() + "/" + atlas).value()), scale)));
             EXPECT_THAT(rig.contentBounds().min, IsNear(built.bounds->min * scale, 0.02f)) << name << " " << scale;
             EXPECT_THAT(rig.contentBounds().max, IsNear(built.bounds->max * scale, 0.02f)) << name << " " << scale;
+
+            const Skeleton standIn(std::make_shared<const SkeletonData>(CachedSkeleton::standIn(name, scale)));
+            ASSERT_EQ(standIn.data().bones.size(), rig.data().bones.size()) << name;
+            for (std::size_t i = 0; i < rig.data().bones.size(); ++i) {
+                SCOPED_TRACE(fmt::format("{} at {}: {}", name, scale, rig.data().bones[i].name));
+                EXPECT_EQ(standIn.data().bones[i].name, rig.data().bones[i].name);
+                EXPECT_EQ(standIn.data().bones[i].parent, rig.data().bones[i].parent);
+                const Pose::Bone& listed = standIn.pose().bones[i];
+                const Pose::Bone& read = rig.pose().bones[i];
+                for (const Vec2 point : {Vec2{0, 0}, Vec2{100, 0}, Vec2{0, 100}}) {
+                    EXPECT_THAT(listed.world(point), IsNear(read.world(point), 0.01f));
+                }
+                EXPECT_THAT(listed.worldScale, IsNear(read.worldScale, 0.0001f));
+                EXPECT_NEAR(listed.local.rotation, read.local.rotation, 0.001f);
+            }
         }
         ++rigs;
     }

@@ -145,16 +145,19 @@ TEST(AssetFolder, IsTurnedAwayWithoutAListThatCanBeReadOrWithoutMostOfTheFilesOn
     };
     const auto check = [&] { return AssetFolder::check(folder.path(), "give another"); };
     EXPECT_THAT(check, ThrowsMessage<UnusableAssetFolder>(EndsWith("(it holds no asset-list.txt): give another.")));
-    for (const char* damaged : {"a.png\n", "a.png\tbig\n", "a.png\t3\t20\n", "\t3\n", "a.txt\t3\tcrc32\n",
-                                "a.txt\t3\tcrc32\t-1\n", "a.json\t3\tcrc32\t7\tbounds\t1\t2\t3\n", "a.txt\t3\t7\n"}) {
+    for (const char* damaged :
+         {"a.png\n", "a.png\tbig\n", "a.png\t3\t20\n", "\t3\n", "a.txt\t3\tcrc32\n", "a.txt\t3\tcrc32\t-1\n",
+          "a.json\t3\tcrc32\t7\tbounds\t1\t2\t3\n", "a.txt\t3\t7\n", "a.json\t3\tbone\troot\t-1\t0\t0\t0\t1\n",
+          "a.json\t3\tbone\troot\t0\t0\t0\t0\t1\t1\n", "a.json\t3\tbone\troot\t-2\t0\t0\t0\t1\t1\n"}) {
         put("asset-list.txt", damaged);
         EXPECT_THAT(check, ThrowsMessage<UnusableAssetFolder>(HasSubstr("asset-list.txt is damaged"))) << damaged;
     }
 
-    // A list may leave out checksums and bounds.
+    // A list may leave out checksums, bounds and bones.
     put("asset-list.txt",
         "# name, bytes, pixels\n\na.png\t3\t20\t10\tcrc32\t891568578\nb.txt\t2\nc.txt\t1\nd.txt\t1\n"
-        "e.json\t2\tcrc32\t7\tbounds\t-1.5\t0\t20.25\t40\n");
+        "e.json\t2\tcrc32\t7\tbounds\t-1.5\t0\t20.25\t40\tbone\troot\t-1\t0\t0\t0\t1\t1\t"
+        "bone\tRight paw\t0\t-12.5\t3\t90.25\t2\t0.5\n");
     put("a.png", "abc");
     put("b.txt", "b");
     put("e.json", "{}");
@@ -164,6 +167,15 @@ TEST(AssetFolder, IsTurnedAwayWithoutAListThatCanBeReadOrWithoutMostOfTheFilesOn
     EXPECT_EQ(half.listed("b.txt")->pixels, Vec2());
     EXPECT_EQ(half.listed("b.txt")->checksum, std::nullopt);
     EXPECT_EQ(half.listed("e.json")->bounds, (Rect{{-1.5f, 0}, {20.25f, 40}}));
+    const auto& bones = half.listed("e.json")->bones;
+    ASSERT_EQ(bones.size(), 2u);
+    EXPECT_EQ(bones[0].parent, std::nullopt);
+    EXPECT_EQ(bones[1].name, "Right paw");
+    EXPECT_EQ(bones[1].parent, 0);
+    EXPECT_EQ(bones[1].position, Vec2(-12.5f, 3));
+    EXPECT_EQ(bones[1].rotation, 90.25f);
+    EXPECT_EQ(bones[1].scale, Vec2(2, 0.5f));
+    EXPECT_THAT(half.listed("a.png")->bones, IsEmpty());
     EXPECT_EQ(half.listed("f.txt"), nullptr);
     std::vector<std::string> faults;
     for (const AssetFolder::Fault& fault : half.faults()) faults.push_back(fault.line);

@@ -1,8 +1,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine_additions/BoneSprite.h"
 #include "engine_additions/CachedSkeleton.h"
 #include "support/GameTest.h"
+#include "support/Pictures.h"
 
 namespace test {
 namespace {
@@ -97,6 +99,39 @@ TEST_F(Skeletons, ASpriteOnAHiddenSkeletonCatchesUpInTheFrameTheSkeletonShows) {
     while (!arm->isVisible()) stage.wait(1.0 / 60);
     EXPECT_THAT(ring->position(), IsNear(paw(), 0.001));
     EXPECT_GT(paw().y, 50);
+}
+
+// A rig that cannot be read leaves the bones of its setup pose, and what follows one of them shows where it is. What
+// is attached to a bone that is not there, on a stand-in or not, has no place: neither it nor its children are drawn,
+// and a touch finds nothing.
+TEST_F(Skeletons, OnAStandInWhatFollowsABoneStaysAtItsSetupPlaceAndWhatFindsNoBoneIsNowhere) {
+    Skeleton* standIn = stage.root->add(std::make_shared<CachedSkeleton>(
+        std::make_shared<const SkeletonData>(SkeletonData::standIn("arm.json", {}, arm->data().bones))));
+    arm->setPosition({200, 600});
+    standIn->setPosition({500, 300});
+    const Image blank = stage.screenshot();
+    BoneSprite* ring = BoneSprite::create("fire.png", standIn);
+    ring->AttachBone("paw", {1, 2});
+    std::vector<BoneSprite*> lost;
+    for (Skeleton* skeleton : {static_cast<Skeleton*>(arm), standIn}) {
+        lost.push_back(BoneSprite::create("fire.png", skeleton));
+        lost.back()->AttachBone("tail");
+        lost.back()->add(std::make_shared<Sprite>(textures().get("fire.png")));
+    }
+    standIn->loop("raise");
+    stage.wait(0.5);
+
+    EXPECT_THAT(ring->position(), IsNear(Vec2(111, 2), 0.001));
+    const Image screen = stage.screenshot();
+    EXPECT_NE(pixelOf(screen, {611, 302}), pixelOf(blank, {611, 302}));
+    for (const BoneSprite* sprite : lost) {
+        const Vec2 place = sprite->parent()->position() + sprite->position();
+        for (const Vec2 offset : {Vec2{0, 0}, Vec2{9, 16}}) {
+            EXPECT_EQ(pixelOf(screen, place + offset), pixelOf(blank, place + offset)) << place + offset;
+        }
+        EXPECT_FALSE(sprite->holds(sprite->position()));
+    }
+    EXPECT_THAT(stage.errors(), ElementsAre(HasSubstr("Can not find Bone")));
 }
 
 TEST(SkeletonFiles, AnythingUnknownOrInconsistentIsRefused) {

@@ -64,7 +64,7 @@ class AssetBuild(unittest.TestCase):
                 self.assertEqual(json.loads(ledger.read_text()), made)
         self.assertIn("0 made, 2 up to date", self.build().stdout)
 
-    def test_a_rig_is_listed_with_the_box_of_its_setup_pose(self):
+    def test_a_rig_is_listed_with_the_box_and_the_bones_of_its_setup_pose(self):
         self.build(duck="from assetkit.rig import Rig\n"
                         "rig = Rig(origin=(0, 0))\n"
                         'rig.bone("Head", "root", (0, -100))\n'
@@ -75,11 +75,14 @@ class AssetBuild(unittest.TestCase):
         duck = next(line for line in fields if line[0] == "Duck.json")
         self.assertEqual(duck[2], "crc32")
         self.assertEqual(duck[4], "bounds")
-        left, bottom, right, top = map(float, duck[5:])
+        left, bottom, right, top = map(float, duck[5:9])
         # Drawings have y pointing down, the game up. Parts are trimmed to their ink as measured at four units to a
         # pixel, and keep a clear margin, so the edges lie a few units outside the drawing.
         for edge, drawn in [(-left, 30), (-bottom, 20), (right, 30), (top, 110)]:
             self.assertTrue(drawn <= edge <= drawn + 8, (edge, drawn))
+        # Then each bone: its name, its parent's number, and its place, turn and scale in the setup pose.
+        self.assertEqual(duck[9:], ["bone", "root", "-1", "0", "0", "0", "1", "1",
+                                    "bone", "Head", "0", "0", "100", "0", "1", "1"])
 
     def test_pictures_are_written_with_no_row_filtered(self):
         self.build(dot='centred("dot.png", (40, 30), fill(circle(0, 0, 12), RED))')

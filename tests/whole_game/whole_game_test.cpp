@@ -70,23 +70,29 @@ TEST(WholeGame, SurvivesAToddlerInEveryLevel) {
     }
 }
 
-// A cat whose rig cannot be read is not drawn, but it keeps its box: it is still served, and its level still ends.
-TEST(WholeGame, ALevelWithADamagedCatRigIsFinishedWithOneLineAboutTheFile) {
-    const std::pair<const char*, std::uint32_t> runs[] = {
-        {"lunch", 1}, {"lunch", 2}, {"lunch", 3}, {"lost-and-found", 1}};
-    const std::pair<std::string, void (*)(AssetCopy&, const std::string&)> damages[] = {
-        {"Cat_Character_2_White.json", [](AssetCopy& copy, const std::string& rig) { copy.overwriteMiddle(rig); }},
-        {"Cat_Character_3_Black.json", [](AssetCopy& copy, const std::string& rig) { copy.cutTo(rig, 1000); }}};
-    for (const auto& [rig, damage] : damages) {
+// A rig that cannot be read is not drawn, but it keeps its box and its bones: a cat is still served where it stands,
+// the puppy's hurts stay where its setup pose has them and are treated there, and the level still ends.
+TEST(WholeGame, ALevelWithADamagedRigIsFinishedWithOneLineAboutTheFile) {
+    using Run = std::pair<const char*, std::uint32_t>;
+    const std::vector<Run> cats = {{"lunch", 1}, {"lunch", 2}, {"lunch", 3}, {"lost-and-found", 1}};
+    const std::vector<Run> puppy = {{"puppy", 1}, {"puppy", 2}};
+    const auto overwriteMiddle = [](AssetCopy& copy, const std::string& file) { copy.overwriteMiddle(file); };
+    const auto cut = [](AssetCopy& copy, const std::string& file) { copy.cutTo(file, 1000); };
+    const std::tuple<std::string, void (*)(AssetCopy&, const std::string&), std::vector<Run>> damages[] = {
+        {"Cat_Character_2_White.json", overwriteMiddle, cats},
+        {"Cat_Character_3_Black.json", cut, cats},
+        {"puppy.json", cut, puppy},
+        {"puppy.atlas", overwriteMiddle, puppy}};
+    for (const auto& [file, damage, runs] : damages) {
         AssetCopy assets;
-        damage(assets, rig);
+        damage(assets, file);
         for (const auto& [level, seed] : runs) {
-            SCOPED_TRACE(fmt::format("{} seed {} with {} damaged", level, seed, rig));
+            SCOPED_TRACE(fmt::format("{} seed {} with {} damaged", level, seed, file));
             HeadlessGame game({.seed = seed, .assetFolder = assets.path()});
             Hand hand(game);
             autoplay::enterLevel(hand, *autoplay::findLevel(level));
             autoplay::finishLevel(hand);
-            EXPECT_THAT(game.errors(), ElementsAre(HasSubstr('"' + rig + '"')));
+            EXPECT_THAT(game.errors(), ElementsAre(HasSubstr('"' + file + '"')));
         }
     }
 }

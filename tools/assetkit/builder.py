@@ -9,7 +9,7 @@ import zlib
 from pathlib import Path
 
 from .catalogue import AssetError, LIST_NAME
-from .rig_bounds import setup_bounds
+from .rig_bounds import setup_bones, setup_bounds
 
 # Jobs hold closures, which cannot be sent to a worker: the workers inherit this list when they fork.
 _stale = []
@@ -54,7 +54,7 @@ def _read_ledger(path):
 
 def _entry(fingerprint, path):
     """What the ledger keeps of a file that a job has made: its inputs, its size and checksum to tell it from a
-    damaged copy, a picture's size, and a rig's box, which the game gives a rig that it cannot read."""
+    damaged copy, a picture's size, and a rig's box and bones, which the game gives a rig that it cannot read."""
     data = path.read_bytes()
     entry = {"fingerprint": fingerprint, "bytes": len(data), "crc32": zlib.crc32(data)}
     if data.startswith(PNG_SIGNATURE) and len(data) >= 24:
@@ -63,6 +63,7 @@ def _entry(fingerprint, path):
     if path.suffix == ".json" and atlas.is_file():
         try:
             bounds = setup_bounds(data.decode(), atlas.read_text())
+            entry["bones"] = setup_bones(data.decode())
         except (ValueError, KeyError, TypeError, IndexError) as error:
             raise AssetError(f'"{path.name}" is not a rig that can be measured: {error}') from error
         if bounds:
@@ -84,7 +85,9 @@ def _write_list(out, ledger):
     """The game checks the folder by this list, and a picture that it cannot decode keeps the size listed here."""
     lines = ["# Each file that the asset build made: its name, its size in bytes and, for a picture, its width and",
              "# height in pixels; then crc32 and the CRC-32 of its bytes; then, for a rig, bounds and the left, bottom,",
-             "# right and top of its setup pose. The fields are separated by tabs."]
+             "# right and top of its setup pose, and for each of its bones, parents first, bone, its name, the number of",
+             "# its parent among them (-1 for none), and its x, y, rotation, x scale and y scale in the setup pose. The",
+             "# fields are separated by tabs."]
     for name, entry in sorted(ledger.items()):
         if isinstance(entry, dict):
             fields = [name, str(entry["bytes"]), *map(str, entry.get("pixels", []))]
@@ -92,6 +95,8 @@ def _write_list(out, ledger):
                 fields += ["crc32", str(entry["crc32"])]
             if "bounds" in entry:
                 fields += ["bounds", *(f"{edge:.2f}" for edge in entry["bounds"])]
+            for bone, *numbers in entry.get("bones", []):
+                fields += ["bone", bone, *map(str, numbers)]
             lines.append("\t".join(fields))
     text = "\n".join(lines) + "\n"
     path = out / LIST_NAME

@@ -1,4 +1,5 @@
-"""The box of a rig's setup pose, worked out as the game works out a skeleton's box, for the asset list."""
+"""What the asset list keeps of a rig's setup pose: its box, worked out as the game works out a skeleton's box, and
+its bones."""
 
 import json
 import math
@@ -31,6 +32,18 @@ def setup_bounds(skeleton_text, atlas_text):
         return None
     xs, ys = zip(*corners)
     return min(xs), min(ys), max(xs), max(ys)
+
+
+def setup_bones(skeleton_text):
+    """Each bone in the file's order, which puts parents first: its name, its parent's number among them (-1 for a
+    root), and its x, y, rotation, x scale and y scale, at scale 1."""
+    bones = json.loads(skeleton_text)["bones"]
+    numbers = {bone["name"]: number for number, bone in enumerate(bones)}
+    return [[bone["name"], numbers[bone["parent"]] if "parent" in bone else -1,
+             *(bone.get(field, default) for field, default in _SETUP_FIELDS)] for bone in bones]
+
+
+_SETUP_FIELDS = (("x", 0), ("y", 0), ("rotation", 0), ("scaleX", 1), ("scaleY", 1))
 
 
 def _placing(placement):
