@@ -156,8 +156,9 @@ class AssetBuild(unittest.TestCase):
         self.assertNotEqual(run.returncode, 0)
         self.assertRegex(run.stderr, r'a_rig.py: "Bad.json": "Bad.json" is not a rig that can be measured')
         self.assertRegex(run.stderr, r'b_fault.py: "b.png": rsvg-convert failed')
-        listed = [line.split("\t")[0] for line in (self.folder / "out" / "asset-list.txt").read_text().splitlines()]
-        self.assertEqual(listed[3:], [f"dot{number}.png" for number in range(6)])
+        listed = [line.split("\t")[0] for line in (self.folder / "out" / "asset-list.txt").read_text().splitlines()
+                  if not line.startswith("#")]
+        self.assertEqual(listed, [f"dot{number}.png" for number in range(6)])
         self.assertFalse((self.folder / "out" / "Bad.json").exists())
         self.assertIn("assets: 0 made, 6 up to date", self.build(a_rig="", b_fault="").stdout)
 
