@@ -4,7 +4,6 @@ or squeaked above it, a long hiss, a word said too softly, a line hurried where 
 The recorder keeps only a reading that none of these flags. `tools/check-voice` runs them over the kept takes.
 """
 
-import re
 import sys
 from dataclasses import dataclass
 
@@ -16,6 +15,7 @@ from takes import SAFETY
 from words import normalised
 
 from assetkit.sounds import SPARE_TIME
+from assetkit.speech import sentences
 
 HOP = 0.01  # Seconds between the frames measured.
 SILENT = 40  # Decibels under the line's loudest frame: below it, nothing is heard.
@@ -67,10 +67,6 @@ def runs(flags):
     """Each run of true flags, as (first, end) frame numbers."""
     edges = np.diff(np.concatenate([[0], flags.astype(np.int8), [0]]))
     return list(zip(np.flatnonzero(edges == 1), np.flatnonzero(edges == -1)))
-
-
-def sentences(words):
-    return re.split(r"(?<=[.!?]) ", words)
 
 
 def pauses(frames, count):

@@ -7,7 +7,6 @@ that was recorded (damaged, or cut short by an interrupted run), or when it is a
 """
 
 import argparse
-import re
 import subprocess
 import sys
 import tempfile
@@ -27,6 +26,7 @@ from takes import MARGIN, SAFETY, forget, is_recorded, keep, save
 from words import errors
 
 from assetkit.sounds import SPARE_TIME
+from assetkit.speech import sentences
 
 # Slower than this drags a word out; faster swallows one.
 SLOWEST, FASTEST = 1.45, 0.8
@@ -102,9 +102,9 @@ class Studio:
         """The words, sentence by sentence, with a breath between, and the pitch raised where the voice asks."""
         rate = self.rate(voice)
         gap = np.zeros(round(voice.sentence_gap * rate), np.float32)
-        sentences = [self.say(sentence, voice, scale * (1 if " " in sentence else LONE_WORD))
-                     for sentence in re.split(r"(?<=[.!?]) ", words)]
-        line = np.concatenate([part for sentence in sentences for part in (gap, sentence)][1:])
+        said = [self.say(sentence, voice, scale * (1 if " " in sentence else LONE_WORD))
+                for sentence in sentences(words)]
+        line = np.concatenate([part for sentence in said for part in (gap, sentence)][1:])
         if voice.semitones:
             line = trimmed(pitched(line, rate, voice.semitones))
         line = de_essed(line, rate)
