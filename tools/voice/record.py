@@ -18,10 +18,11 @@ import numpy as np
 from piper import PiperVoice, SynthesisConfig
 from scipy.ndimage import minimum_filter1d
 
-from checks import faults
+from checks import highest_notes, measured, takes_measured
 from listening import RATE as LISTENING_RATE, Recogniser
 from models import voice_card, voice_file
 from project import spoken_lines
+from rules import faults, pace
 from takes import MARGIN, SAFETY, forget, is_recorded, keep, save
 from words import errors
 
@@ -47,9 +48,10 @@ def parse_arguments():
 
 
 class Studio:
-    def __init__(self):
+    def __init__(self, highest):
         self.voices = {}
         self.listener = Recogniser(LISTENER)
+        self.highest = highest  # Each voice's usual highest note, over all its kept takes.
 
     def voice(self, model):
         """A voice by its model-hub name, loaded once."""
@@ -63,8 +65,9 @@ class Studio:
     def record(self, words, cut, voice):
         """A take of `words` at the voice's pace, or quicker where it must end within `cut` seconds, how many of its
         words the listener got wrong, and what the checks found wrong with it if no reading passed them."""
-        natural = self.read(words, voice, 1.0)
-        scale = min(max(len(words.split()) / voice.pace / self.speaking_time(natural, voice), 1.0), SLOWEST)
+        # The pace as a listener hears it, from the first sound to the end of the last, as the checks measure it.
+        natural = pace(measured(self.read(words, voice, 1.0), self.rate(voice)), words)
+        scale = min(max(natural / voice.pace, 1.0), SLOWEST)
         while not (fitting := self.readings_within(cut, words, voice, scale)):
             if scale <= FASTEST:
                 sys.exit(f'"{words}" cannot be said within {cut:.2f} s: use fewer words')
@@ -79,13 +82,16 @@ class Studio:
             return self.liveliest((take for _, take in passing), voice), scale, 0, []
         fewest = min(wrong for wrong, _ in fitting)
         take = self.liveliest((take for wrong, take in fitting if wrong == fewest), voice)
-        return take, scale, fewest, faults(take, self.rate(voice), words, cut - SAFETY)
+        return take, scale, fewest, self.faults(take, words, cut, voice)
+
+    def faults(self, take, words, cut, voice):
+        return faults(measured(take, self.rate(voice)), words, cut - SAFETY, self.highest.get(voice))
 
     def passing(self, readings, words, cut, voice):
         """The readings heard right that none of the checks flags. The checks take a while, so they are spared the
         readings that the listener heard wrong."""
         return [(wrong, take) for wrong, take in readings
-                if wrong == 0 and not faults(take, self.rate(voice), words, cut - SAFETY)]
+                if wrong == 0 and not self.faults(take, words, cut, voice)]
 
     def liveliest(self, takes, voice):
         return max(takes, key=lambda take: liveliness(take, self.rate(voice)))
@@ -206,7 +212,7 @@ def main():
     folders = {cue.takes.folder: cue.takes for cue in lines.values()}.values()
     for takes in folders:
         forget(takes, lines.keys())
-    studio = Studio()
+    studio = Studio(highest_notes(lines, takes_measured(lines)))
     flawed = {name: flaws for name, cue in sorted(lines.items())
               if (name in options.again or not is_recorded(name, cue)) and (flaws := record(studio, name, cue))}
     for takes in folders:
