@@ -4,6 +4,7 @@ recording, and what the tools say when they cannot set themselves up."""
 
 import importlib.util
 import io
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -17,6 +18,7 @@ sys.path[:0] = [str(TOOLS / "voice"), str(TOOLS)]
 
 import numpy as np
 
+import environment
 import measures
 import rules
 from assetkit.speech import Takes, Voice
@@ -271,6 +273,35 @@ class PlayThroughMeasures(unittest.TestCase):
         self.assertEqual([round(play.found, 3) for play in plays], [1.5, 4.0])
 
 
+class SettingUp(unittest.TestCase):
+    def test_a_failed_install_says_what_failed(self):
+        cases = [  # what went wrong, what pip said, what the tools say of it
+            ("PyPI unreachable", "WARNING: Retrying (Retry(total=4, connect=None, read=None, redirect=None, "
+             "status=None)) after connection broken by 'NewConnectionError('<HTTPSConnection object>: Failed to "
+             "establish a new connection: [Errno 111] Connection refused')': /simple/anyio/\nERROR: Could not find a "
+             "version that satisfies the requirement anyio==4.17.0 (from versions: none)\nERROR: No matching "
+             "distribution found for anyio==4.17.0\n", "PyPI could not be reached (Failed to establish a new "
+             "connection)"),
+            ("no build for this machine", "ERROR: Could not find a version that satisfies the requirement "
+             "triton==3.9.0 (from versions: none)\nERROR: No matching distribution found for triton==3.9.0\n",
+             "there is no build of triton==3.9.0 for Python"),
+            ("the disk full", "Collecting torch==2.16.0\nERROR: Could not install packages due to an OSError: "
+             "[Errno 28] No space left on device\n", "Could not install packages due to an OSError: [Errno 28] No "
+             "space left on device"),
+        ]
+        for what, said, told in cases:
+            with self.subTest(what):
+                self.assertTrue(environment.why_not_installed(said).startswith(told))
+
+    def test_a_machine_that_the_lock_cannot_serve_is_told_so_before_anything_is_installed(self):
+        home = Path(self.enterContext(tempfile.TemporaryDirectory())) / "env"
+        with mock.patch("platform.machine", return_value="aarch64"), self.assertRaises(SystemExit) as stopped, \
+                mock.patch("venv.create", side_effect=AssertionError("an environment was made")):
+            environment.set_up(home)
+        self.assertIn("cannot be set up on this aarch64 machine", stopped.exception.code)
+        self.assertFalse(home.exists())
+
+
 HAVE_TOOLS = all(importlib.util.find_spec(name) for name in ("librosa", "huggingface_hub", "piper"))
 
 
@@ -310,6 +341,32 @@ class ToolsInTheirEnvironment(unittest.TestCase):
                 mock.patch.object(sys, "argv", ["check-voice", "GOOD JOB.mp3"]), self.assertRaises(SystemExit) as told:
             checks.main()
         self.assertRegex(told.exception.code, r"^There is no line 'GOOD JOB.mp3': [^\n]*\.$")
+
+    def test_an_unreachable_hub_is_told_in_a_sentence(self):
+        fetching = subprocess.run(
+            [sys.executable, "-c", "import models; models.fetched('openai/whisper-small', 'config.json')"],
+            cwd=TOOLS / "voice", capture_output=True, text=True,
+            env={"HF_HOME": str(self.folder), "HF_ENDPOINT": "http://127.0.0.1:9", "PATH": "/usr/bin:/bin"})
+        self.assertEqual(fetching.returncode, 1)
+        self.assertRegex(fetching.stderr, r"^config.json of openai/whisper-small is not in the model hub's cache, and "
+                                          r"the hub at http://127.0.0.1:9 cannot be reached: [^\n]+\.\n$")
+
+    def test_a_model_card_cut_short_in_writing_is_not_kept(self):
+        import record
+        source = self.folder / "MODEL_CARD"
+        source.write_bytes(b"The voice of the LJ Speech data set, in the public domain.")
+        write_bytes = Path.write_bytes
+
+        def interrupted(path, data):
+            write_bytes(path, data[:9])
+            raise KeyboardInterrupt
+
+        with mock.patch.object(record, "voice_card", return_value=source):
+            with mock.patch.object(Path, "write_bytes", interrupted), self.assertRaises(KeyboardInterrupt):
+                record.keep_card("en_US-test-medium", self.folder)
+            self.assertEqual([path.name for path in self.folder.iterdir()], ["MODEL_CARD"])
+            record.keep_card("en_US-test-medium", self.folder)
+        self.assertEqual((self.folder / "en_US-test-medium.card.md").read_bytes(), source.read_bytes())
 
 
 if __name__ == "__main__":

@@ -23,7 +23,7 @@ from listening import RATE as LISTENING_RATE, Recogniser
 from models import voice_card, voice_file
 from project import spoken_lines
 from rules import faults, pace
-from takes import MARGIN, SAFETY, forget, is_recorded, keep, save
+from takes import MARGIN, SAFETY, forget, is_recorded, keep, save, written
 from words import errors
 
 from assetkit.sounds import SPARE_TIME
@@ -181,7 +181,8 @@ def keep_card(model, folder):
     """The voice's model card says whose voice it is and under which licence: it goes with the recordings."""
     card = folder / f"{model}.card.md"
     if not card.exists():
-        card.write_bytes(voice_card(model).read_bytes())
+        # Written whole or not at all, since a card that is there is kept.
+        written(card, lambda scratch: scratch.write_bytes(voice_card(model).read_bytes()))
 
 
 def record(studio, name, cue):
