@@ -66,8 +66,8 @@ def fetched(repo, file):
         sys.exit(f"{file} of {repo} is not in the model hub's cache, and the hub cannot be reached (or "
                  f"HF_HUB_OFFLINE is set).")
     except TransportError as error:
-        # What the hub's client asks of the hub itself, rather than through its download, fails as its HTTP client's
-        # error: the connection refused, or the time run out.
+        # Asked for a file's details, the hub's client lets its HTTP client's own errors through: a connection
+        # refused, or one that timed out.
         sys.exit(f"{file} of {repo} is not in the model hub's cache, and the hub at {constants.ENDPOINT} cannot be "
                  f"reached: {error or type(error).__name__}.")
 
