@@ -46,7 +46,7 @@ def highest_notes(lines, frames):
     for name, cue in lines.items():
         if name in frames:
             by_voice[cue.voice].append(frames[name])
-    return {voice: speakers_highest(measured) for voice, measured in by_voice.items()}
+    return {voice: speakers_highest(lines_frames) for voice, lines_frames in by_voice.items()}
 
 
 def main():
