@@ -36,7 +36,7 @@ lines(GUIDE, {
     "KEEP IT UP .mp3": "Keep it up, well done!",
     "LOVELY .mp3": "Lovely!",
     "MARVELOUS .mp3": "Marvelous!",
-    "PERFECT .mp3": "Perfect!",
+    "PERFECT .mp3": "That's perfect!",
     "SO BEAUTIFUL.mp3": "So beautiful!",
     "so clever .mp3": "So clever!",
     "SUPER COOL .mp3": "Super cool!",
@@ -160,7 +160,7 @@ lines(GUIDE, {
 lines(CAT, {
     "I DONT LIKE PIMPLE ON MY FACE.mp3": ("I have some spots on my face.", 3.0),
     "AW NO MORE PIMPLES .mp3": "Hooray! No more spots!",
-    "AA HA EYEMASK.mp3": ("I would like an eye mask, please.", 3.0),
+    "AA HA EYEMASK.mp3": ("An eye mask, please!", 3.0),
     "AW I LOVE THE EYE MASK .mp3": "Oh! I love the eye mask!",
     "I NEED SOME WAXING.mp3": ("Please make my legs smooth.", 3.0),
     "NO MORE UNWANTED HAIR .mp3": "Now my legs are nice and smooth!",

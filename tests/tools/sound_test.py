@@ -4,7 +4,6 @@ import itertools
 import math
 import operator
 import os
-import re
 import sys
 import unittest
 from pathlib import Path
@@ -16,6 +15,7 @@ sys.path.insert(0, str(PROJECT / "tools"))
 from assetkit import catalogue
 from assetkit.mixer import Mixer
 from assetkit.sounds import Kind, cues, loudness
+from assetkit.speech import sentences
 from assetkit.synth import RATE, count
 
 FULL_SCALE = 32768
@@ -71,7 +71,7 @@ class SoundTest(unittest.TestCase):
     def test_no_line_stops_inside_a_sentence(self):
         # The voice breathes between two sentences; inside one, so long a silence is heard as a stumble.
         def measure(cue, samples):
-            breaths = len(re.split(r"(?<=[.!?]) ", cue.words)) - 1
+            breaths = len(sentences(cue.words)) - 1
             inside = sorted(silences(samples), reverse=True)[breaths:]
             self.assertLessEqual(max(inside, default=0), 0.3)
         self.check(measure, lambda cue: cue.words)

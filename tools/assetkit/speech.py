@@ -8,6 +8,7 @@ the table says, in the voice that the table names, and hands it on to be trimmed
 import functools
 import hashlib
 import json
+import re
 from array import array
 from dataclasses import asdict, dataclass
 from pathlib import Path
@@ -68,6 +69,11 @@ class Takes:
         if sound.seconds > within:
             raise AssetError(f"its take lasts {sound.seconds:.2f} s, but must end within {within:.2f} s: {RECORD}")
         return sound
+
+
+def sentences(words):
+    """The sentences of a line, which the voice says with a breath between."""
+    return re.split(r"(?<=[.!?]) ", words)
 
 
 @functools.cache

@@ -11,6 +11,7 @@ import re
 import sys
 from pathlib import Path
 
+from httpx2 import TransportError
 from huggingface_hub import constants, get_hf_file_metadata, hf_hub_download, hf_hub_url, try_to_load_from_cache
 from huggingface_hub.errors import EntryNotFoundError, HfHubHTTPError, LocalEntryNotFoundError
 from huggingface_hub.file_download import http_get, repo_folder_name
@@ -64,6 +65,11 @@ def fetched(repo, file):
             sys.exit(f"The model hub does not give {file} of {repo}: {answer.status_code} {answer.reason_phrase}.")
         sys.exit(f"{file} of {repo} is not in the model hub's cache, and the hub cannot be reached (or "
                  f"HF_HUB_OFFLINE is set).")
+    except TransportError as error:
+        # Asked for a file's details, the hub's client lets its HTTP client's own errors through: a connection
+        # refused, or one that timed out.
+        sys.exit(f"{file} of {repo} is not in the model hub's cache, and the hub at {constants.ENDPOINT} cannot be "
+                 f"reached: {error or type(error).__name__}.")
 
 
 def resume(repo, file, revision):

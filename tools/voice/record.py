@@ -7,7 +7,6 @@ that was recorded (damaged, or cut short by an interrupted run), or when it is a
 """
 
 import argparse
-import re
 import subprocess
 import sys
 import tempfile
@@ -19,14 +18,16 @@ import numpy as np
 from piper import PiperVoice, SynthesisConfig
 from scipy.ndimage import minimum_filter1d
 
-from checks import faults
+from checks import highest_notes, measured, takes_measured
 from listening import RATE as LISTENING_RATE, Recogniser
 from models import voice_card, voice_file
 from project import spoken_lines
-from takes import MARGIN, SAFETY, forget, is_recorded, keep, save
+from rules import faults, pace
+from takes import MARGIN, SAFETY, forget, is_recorded, keep, save, written
 from words import errors
 
 from assetkit.sounds import SPARE_TIME
+from assetkit.speech import sentences
 
 # Slower than this drags a word out; faster swallows one.
 SLOWEST, FASTEST = 1.45, 0.8
@@ -47,9 +48,10 @@ def parse_arguments():
 
 
 class Studio:
-    def __init__(self):
+    def __init__(self, highest):
         self.voices = {}
         self.listener = Recogniser(LISTENER)
+        self.highest = highest  # Each voice's usual highest note, over all its kept takes.
 
     def voice(self, model):
         """A voice by its model-hub name, loaded once."""
@@ -63,8 +65,9 @@ class Studio:
     def record(self, words, cut, voice):
         """A take of `words` at the voice's pace, or quicker where it must end within `cut` seconds, how many of its
         words the listener got wrong, and what the checks found wrong with it if no reading passed them."""
-        natural = self.read(words, voice, 1.0)
-        scale = min(max(len(words.split()) / voice.pace / self.speaking_time(natural, voice), 1.0), SLOWEST)
+        # The pace as a listener hears it, from the first sound to the end of the last, as the checks measure it.
+        natural = pace(measured(self.read(words, voice, 1.0), self.rate(voice)), words)
+        scale = min(max(natural / voice.pace, 1.0), SLOWEST)
         while not (fitting := self.readings_within(cut, words, voice, scale)):
             if scale <= FASTEST:
                 sys.exit(f'"{words}" cannot be said within {cut:.2f} s: use fewer words')
@@ -79,13 +82,16 @@ class Studio:
             return self.liveliest((take for _, take in passing), voice), scale, 0, []
         fewest = min(wrong for wrong, _ in fitting)
         take = self.liveliest((take for wrong, take in fitting if wrong == fewest), voice)
-        return take, scale, fewest, faults(take, self.rate(voice), words, cut - SAFETY)
+        return take, scale, fewest, self.faults(take, words, cut, voice)
+
+    def faults(self, take, words, cut, voice):
+        return faults(measured(take, self.rate(voice)), words, cut - SAFETY, self.highest.get(voice))
 
     def passing(self, readings, words, cut, voice):
         """The readings heard right that none of the checks flags. The checks take a while, so they are spared the
         readings that the listener heard wrong."""
         return [(wrong, take) for wrong, take in readings
-                if wrong == 0 and not faults(take, self.rate(voice), words, cut - SAFETY)]
+                if wrong == 0 and not self.faults(take, words, cut, voice)]
 
     def liveliest(self, takes, voice):
         return max(takes, key=lambda take: liveliness(take, self.rate(voice)))
@@ -102,9 +108,9 @@ class Studio:
         """The words, sentence by sentence, with a breath between, and the pitch raised where the voice asks."""
         rate = self.rate(voice)
         gap = np.zeros(round(voice.sentence_gap * rate), np.float32)
-        sentences = [self.say(sentence, voice, scale * (1 if " " in sentence else LONE_WORD))
-                     for sentence in re.split(r"(?<=[.!?]) ", words)]
-        line = np.concatenate([part for sentence in sentences for part in (gap, sentence)][1:])
+        said = [self.say(sentence, voice, scale * (1 if " " in sentence else LONE_WORD))
+                for sentence in sentences(words)]
+        line = np.concatenate([part for sentence in said for part in (gap, sentence)][1:])
         if voice.semitones:
             line = trimmed(pitched(line, rate, voice.semitones))
         line = de_essed(line, rate)
@@ -175,7 +181,8 @@ def keep_card(model, folder):
     """The voice's model card says whose voice it is and under which licence: it goes with the recordings."""
     card = folder / f"{model}.card.md"
     if not card.exists():
-        card.write_bytes(voice_card(model).read_bytes())
+        # Written whole or not at all, since a card that is there is kept.
+        written(card, lambda scratch: scratch.write_bytes(voice_card(model).read_bytes()))
 
 
 def record(studio, name, cue):
@@ -206,7 +213,7 @@ def main():
     folders = {cue.takes.folder: cue.takes for cue in lines.values()}.values()
     for takes in folders:
         forget(takes, lines.keys())
-    studio = Studio()
+    studio = Studio(highest_notes(lines, takes_measured(lines)))
     flawed = {name: flaws for name, cue in sorted(lines.items())
               if (name in options.again or not is_recorded(name, cue)) and (flaws := record(studio, name, cue))}
     for takes in folders:

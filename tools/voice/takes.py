@@ -24,17 +24,23 @@ def scratch_file(path):
     return path.with_name(f".{path.name}.part")
 
 
-def keep(takes, name, write, entry):
-    """Has `write` make the take of `name` in a scratch file, moves it into place, and records `entry` for it with its
-    digest. Until the move the old take stands; after it the index is saved at once, and a take that an interruption
-    leaves between the two does not match its digest, so it is recorded again."""
-    path = takes.file(name)
+def written(path, write):
+    """Has `write` make the file in a scratch file, and moves it into place when whole: until then, what stood at
+    `path` stands, and nothing at all if nothing did."""
     scratch = scratch_file(path)
     try:
         write(scratch)
         scratch.replace(path)
     finally:
         scratch.unlink(missing_ok=True)
+
+
+def keep(takes, name, write, entry):
+    """Has `write` make the take of `name`, and records `entry` for it with its digest. Until the take is whole the
+    old one stands; after it the index is saved at once, and a take that an interruption leaves between the two does
+    not match its digest, so it is recorded again."""
+    path = takes.file(name)
+    written(path, write)
     takes.index[name] = entry | {"sha1": digest(path)}
     save(takes)
 
