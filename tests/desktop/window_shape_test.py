@@ -1,6 +1,7 @@
 """A window of any shape shows the whole canvas undistorted, the first window fits the screen, and the mouse lands on
 what it shows."""
 
+import contextlib
 import struct
 import subprocess
 import sys
@@ -44,7 +45,8 @@ class Screen:
         return red, green, blue
 
     def drawn(self, region):
-        """The box round whatever is not black in a region of the screen, both as left, top, width and height."""
+        """The box round whatever is not black in a region of the screen, both as left, top, width and height, or None if
+        it is all black."""
         left, top, width, height = region
         lines = []
         for y, row in enumerate(self.rows[top:top + height], top):
@@ -54,6 +56,8 @@ class Screen:
                 start = len(colours) - len(colours.lstrip(b"\0"))
                 end = len(colours.rstrip(b"\0"))
                 lines.append((y, left + start // 4, left + (end - 1) // 4))
+        if not lines:
+            return None
         top, bottom = lines[0][0], lines[-1][0]
         left, right = min(line[1] for line in lines), max(line[2] for line in lines)
         return left, top, right - left + 1, bottom - top + 1
@@ -127,6 +131,9 @@ class WindowShape(VirtualDesktop):
     def check_shape_and_gear(self, region, box):
         """The canvas is whole, in `box`, in the middle of the window's `region` and framed by black; it is undistorted,
         and a click on the gear finds it."""
+        # A window that has just changed shows its last frame until it draws the next.
+        with contextlib.suppress(TimeoutError):
+            wait_for(lambda: self.screen().drawn(region) == box, patience=30)
         self.assertEqual(self.screen().drawn(region), box)
         width, height = self.sun(box)
         # The title draws its pool, and the sun in it, 1.04 times as wide as it is high.
@@ -181,6 +188,24 @@ class WindowShape(VirtualDesktop):
         # Until the picture just shared has been out for 3 s, the panel does nothing.
         time.sleep(3.2)
         self.check_shape_and_gear((0, 0, 542, 700), (0, 146, 542, 407))
+
+    def test_a_window_larger_than_the_driver_draws_on_is_made_smaller_and_keeps_the_canvas_in_shape(self):
+        game, window = self.start_screen("1366x768")
+        self.reshape(window, (900, 450))
+        self.open_title((150, 0, 600, 450))
+        self.xdotool("windowsize", window, 32767, 32767)
+        # Drawn on at that size, the software driver crashes.
+        wait_for(lambda: game.poll() is not None or self.geometry(window)[2] < 32767)
+        self.assertIsNone(game.poll())
+        _, _, width, height = self.geometry(window)
+        self.assertEqual(width, height)
+        # The canvas's top left corner, in its bars, is put where the screen shows it, and shows there once drawn.
+        top = (height - round(width * 3 / 4)) // 2
+        self.xdotool("windowmove", window, 0, -top)
+        wait_for(lambda: self.screen().drawn((0, 0, 64, 64)))
+        self.assertIsNone(game.poll())
+        self.reshape(window, (900, 450))
+        self.check_shape_and_gear((0, 0, 900, 450), (150, 0, 600, 450))
 
     def test_full_screen_fills_a_screen_of_another_shape_and_keeps_the_canvas_in_shape(self):
         _, window = self.start_screen("1280x720", "--fullscreen")
