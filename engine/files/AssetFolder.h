@@ -18,7 +18,7 @@ struct ListedAsset {
     std::uintmax_t bytes = 0;
     /// A picture's size; none for any other file.
     Vec2 pixels;
-    /// The CRC-32 of the file's bytes; none in a list from before they were kept.
+    /// The CRC-32 of the file's bytes, where the list gives one.
     std::optional<std::uint32_t> checksum;
     /// A rig's box in its setup pose, at scale 1; none for any other file.
     std::optional<Rect> bounds;
