@@ -3,9 +3,13 @@
 import os
 import re
 import subprocess
+import sys
 import tempfile
 import unittest
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from nobody import AS_NOBODY, nobody_can_run
 
 BUILD = Path(os.environ["LARKMEADOW_BUILD"])
 ASSETS = Path(os.environ["LARKMEADOW_ASSETS"])
@@ -15,22 +19,9 @@ NO_DISPLAY = {name: value for name, value in os.environ.items()
               if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
 
 
-# We run as root, whom modes do not stop: a folder that cannot be read is tried as this user.
-AS_NOBODY = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
-
-
 def run(program, folder, script="", as_nobody=False):
     return subprocess.run([*(AS_NOBODY if as_nobody else []), BUILD / program, "--assets", folder], input=script,
                           env=NO_DISPLAY, capture_output=True, text=True, timeout=120, check=False)
-
-
-def nobody_can_run_the_programs():
-    try:
-        return os.geteuid() == 0 and all(
-            subprocess.run([*AS_NOBODY, BUILD / program, "--help"], capture_output=True, check=False).returncode == 0
-            for program in ("larkmeadow", "replay"))
-    except OSError:
-        return False
 
 
 class AssetFolders(unittest.TestCase):
@@ -70,7 +61,8 @@ class AssetFolders(unittest.TestCase):
             for path, why in cases:
                 self.assert_turned_away(path, why)
 
-    @unittest.skipUnless(nobody_can_run_the_programs(), "needs root, setpriv, and a build that nobody may run")
+    @unittest.skipUnless(nobody_can_run([BUILD / "larkmeadow", "--help"], [BUILD / "replay", "--help"]),
+                         "needs root, setpriv, and a build that nobody may run")
     def test_a_folder_that_cannot_be_read_gets_one_sentence(self):
         with tempfile.TemporaryDirectory() as locked:  # mode 700, as made
             inner = Path(locked, "assets")
