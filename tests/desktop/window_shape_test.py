@@ -113,6 +113,13 @@ class WindowShape(VirtualDesktop):
     def screen(self):
         return Screen(self.frame_buffer)
 
+    def wait_for_frames(self):
+        """Until the game has shown two new frames, the second of which began after whatever input came before. The
+        scenes tried here always have something moving."""
+        for _ in range(2):
+            shown = self.frame_buffer.read_bytes()
+            wait_for(lambda: self.frame_buffer.read_bytes() != shown, patience=30)
+
     def pictures(self):
         return len(list(self.home.glob("Pictures/*.png")))
 
@@ -143,7 +150,7 @@ class WindowShape(VirtualDesktop):
         pictures = self.pictures()
         self.click(box, GEAR)
         self.click(box, SHARE)
-        time.sleep(1)
+        self.wait_for_frames()
         self.assertEqual(self.pictures(), pictures)
 
         def share():
@@ -260,7 +267,7 @@ class WindowShape(VirtualDesktop):
         at_edge = wait_for(hold_at_edge, patience=60)
         for x in box[0] + box[2] + 100, 1200:
             self.xdotool("mousemove", x, height)
-            time.sleep(0.5)
+            self.wait_for_frames()
             self.assertLess(self.screen().changed(at_edge, *corners), 0.02, x)
         self.xdotool("mouseup", 1)
 

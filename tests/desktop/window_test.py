@@ -138,7 +138,10 @@ class Desktop(VirtualDesktop):
         # A plain file for a folder cannot be written into, whoever runs the game.
         plain_file = self.home / "not a folder"
         plain_file.write_text("")
-        self.start_display()
+        frames = self.home / "frames"
+        frames.mkdir()
+        self.start_display("1280x1024", "-fbdir", frames)
+        self.frame_buffer = frames / "Xvfb_screen0"
         for temporary, pictures in (None, 3), (plain_file, 0):
             with self.subTest(temporary=temporary):
                 if temporary:
@@ -173,11 +176,34 @@ class Desktop(VirtualDesktop):
             return game.poll() is not None
 
         wait_for(click_play)
-        # Until the title answers; then each share holds the panel for three seconds of the game's time.
-        time.sleep(8)
-        for _ in range(3):
+        left, top = (int(word.split("=")[1]) for word in self.xdotool("getwindowgeometry", "--shell", window).split()[1:3])
+
+        def share_button():
+            """The share button's patch of the screen, as the display's copy of it holds it."""
+            screen = self.frame_buffer.read_bytes()
+            header, stride = struct.unpack(">I", screen[:4])[0], struct.unpack(">I", screen[48:52])[0]
+            start = header + struct.unpack(">I", screen[76:80])[0] * 12
+            return b"".join(screen[start + y * stride + 4 * (left + 14):start + y * stride + 4 * (left + 74)]
+                            for y in range(top + 279, top + 339))
+
+        def share():
+            """Presses share until the button answers with a squash: until the title is there, and while a share
+            holds the panel, for three seconds of the game's time, it does not."""
+            resting = share_button()
+            time.sleep(0.3)
+            if share_button() != resting:
+                return False
             self.xdotool("mousemove", "--window", window, 44, 309, "click", 1)
-            time.sleep(4.5)
+            deadline = time.monotonic() + 1
+            while time.monotonic() < deadline:
+                if share_button() != resting:
+                    return True
+            return False
+
+        for _ in range(3):
+            wait_for(share)
+            # Until the squash is over.
+            time.sleep(1)
         wait_for(press_escape)
         self.stdout, self.stderr = game.communicate(timeout=60)
         self.assertEqual(game.returncode, 0)
