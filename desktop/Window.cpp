@@ -112,10 +112,11 @@ engine::Vec2 Window::pixelOf(engine::Vec2 point) const {
 
 bool Window::canDrawOn(engine::Vec2 pixels) {
     if (pixels.x <= drawable_.x && pixels.y <= drawable_.y) return true;
-    // A software driver that is made to draw on more crashes in a thread of its own.
-    const engine::Vec2 points = size();
-    SDL_SetWindowSize(window_.get(), int(std::min(points.x, std::floor(drawable_.x * points.x / pixels.x))),
-                      int(std::min(points.y, std::floor(drawable_.y * points.y / pixels.y))));
+    // A software driver that is made to draw on more crashes in a thread of its own. SDL may not have heard of the new
+    // size yet, but its points and pixels keep their ratio.
+    const engine::Vec2 points = size(), sdlPixels = sdlSizeInPixels();
+    SDL_SetWindowSize(window_.get(), int(std::floor(std::min(pixels.x, drawable_.x) * points.x / sdlPixels.x)),
+                      int(std::floor(std::min(pixels.y, drawable_.y) * points.y / sdlPixels.y)));
     return false;
 }
 
