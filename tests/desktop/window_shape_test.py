@@ -2,7 +2,6 @@
 what it shows."""
 
 import contextlib
-import struct
 import subprocess
 import sys
 import time
@@ -10,7 +9,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from window_test import GAME, VirtualDesktop, wait_for
+from window_test import GAME, Screen, VirtualDesktop, wait_for
 
 CANVAS = 1024, 768
 # Canvas points, from the bottom left.
@@ -27,67 +26,6 @@ def on_screen(box, point):
     left, top, width, _ = box
     scale = width / CANVAS[0]
     return int(left + point[0] * scale), int(top + (CANVAS[1] - point[1]) * scale)
-
-
-class Screen:
-    """What the virtual display shows, from the copy of its frame buffer that it keeps in a file."""
-
-    def __init__(self, path):
-        data = path.read_bytes()
-        fields = struct.unpack(">25I", data[:100])
-        header, width, height, bits, stride, colours = (fields[i] for i in (0, 4, 5, 11, 12, 19))
-        assert bits == 32
-        start = header + colours * 12
-        self.rows = [data[start + y * stride:start + y * stride + width * 4] for y in range(height)]
-
-    def pixel(self, x, y):
-        blue, green, red = self.rows[y][4 * x:4 * x + 3]
-        return red, green, blue
-
-    def drawn(self, region):
-        """The box round whatever is not black in a region of the screen, both as left, top, width and height, or None if
-        it is all black."""
-        left, top, width, height = region
-        lines = []
-        for y, row in enumerate(self.rows[top:top + height], top):
-            colours = bytearray(row[4 * left:4 * (left + width)])
-            colours[3::4] = bytes(width)
-            if colours.strip(b"\0"):
-                start = len(colours) - len(colours.lstrip(b"\0"))
-                end = len(colours.rstrip(b"\0"))
-                lines.append((y, left + start // 4, left + (end - 1) // 4))
-        if not lines:
-            return None
-        top, bottom = lines[0][0], lines[-1][0]
-        left, right = min(line[1] for line in lines), max(line[2] for line in lines)
-        return left, top, right - left + 1, bottom - top + 1
-
-    def changed(self, other, corner, far_corner):
-        """The share of the pixels between two points of the screen that the other screen shows clearly otherwise, in
-        the same place or next to it: a thing drawn half a pixel further along has not changed."""
-        def differs(x, y):
-            colour = self.pixel(x, y)
-            return all(max(abs(a - b) for a, b in zip(colour, other.pixel(x + dx, y + dy))) > 48
-                       for dx in (-1, 0, 1) for dy in (-1, 0, 1))
-        points = [(x, y) for y in range(corner[1], far_corner[1]) for x in range(corner[0], far_corner[0])]
-        return sum(differs(*point) for point in points) / len(points)
-
-    def blob(self, near, matches):
-        """The width and height of the patch of matching pixels nearest to a point, or None if there is none."""
-        seeds = [(x, y) for y in range(near[1] - 6, near[1] + 7) for x in range(near[0] - 6, near[0] + 7)
-                 if matches(self.pixel(x, y))]
-        if not seeds:
-            return None
-        seed = min(seeds, key=lambda point: (point[0] - near[0]) ** 2 + (point[1] - near[1]) ** 2)
-        found, frontier = {seed}, [seed]
-        while frontier:
-            x, y = frontier.pop()
-            for step in (x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1):
-                if step not in found and matches(self.pixel(*step)):
-                    found.add(step)
-                    frontier.append(step)
-        xs, ys = [point[0] for point in found], [point[1] for point in found]
-        return max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
 
 
 def sunny(colour):
