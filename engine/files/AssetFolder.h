@@ -57,8 +57,8 @@ public:
     static bool isSameFolder(const std::string& first, const std::string& second);
     /// One line a file, its fields separated by tabs: its name, its size in bytes and, for a picture, its width and
     /// height; then "crc32" and the CRC-32 of its bytes; then for a rig, "bounds" and its setup pose's left, bottom,
-    /// right and top. Lists from before the last two were kept are read too. Blank lines and lines starting with `#`
-    /// are skipped. Throws BadFile.
+    /// right and top. Either of the last two may be missing. Blank lines and lines starting with `#` are skipped.
+    /// Throws BadFile.
     static List parseList(std::string_view text);
 
     const std::string& path() const { return path_; }
