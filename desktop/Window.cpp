@@ -1,6 +1,7 @@
 #include "desktop/Window.h"
 
 #include <EGL/egl.h>
+#include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +73,13 @@ Window::Window(bool fullScreen) {
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw std::runtime_error("There is no OpenGL ES 2 to draw with: run ./play, which installs it.");
     SDL_GL_SetSwapInterval(1);
+    GLint largest[2] = {};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+    drawable_ = {largest[0], largest[1]};
+    // A window manager keeps to this; with none, canDrawOn takes a window back to it.
+    const engine::Vec2 points = size(), pixels = sdlSizeInPixels();
+    SDL_SetWindowMaximumSize(window_.get(), int(drawable_.x * points.x / pixels.x),
+                             int(drawable_.y * points.y / pixels.y));
 }
 
 engine::Vec2 Window::size() const {
@@ -100,6 +108,16 @@ engine::Vec2 Window::sdlSizeInPixels() const {
 engine::Vec2 Window::pixelOf(engine::Vec2 point) const {
     const engine::Vec2 points = size(), pixels = sdlSizeInPixels();
     return {point.x * pixels.x / points.x, point.y * pixels.y / points.y};
+}
+
+bool Window::canDrawOn(engine::Vec2 pixels) {
+    if (pixels.x <= drawable_.x && pixels.y <= drawable_.y) return true;
+    // A software driver that is made to draw on more crashes in a thread of its own. SDL may not have heard of the new
+    // size yet, but its points and pixels keep their ratio.
+    const engine::Vec2 points = size(), sdlPixels = sdlSizeInPixels();
+    SDL_SetWindowSize(window_.get(), int(std::floor(std::min(pixels.x, drawable_.x) * points.x / sdlPixels.x)),
+                      int(std::floor(std::min(pixels.y, drawable_.y) * points.y / sdlPixels.y)));
+    return false;
 }
 
 void Window::showMessage(const std::string& title, const std::string& text) {

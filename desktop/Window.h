@@ -22,6 +22,9 @@ public:
     engine::Vec2 sizeInPixels() const;
     /// From a point of the window, as the mouse counts, to its pixel, both from the top left.
     engine::Vec2 pixelOf(engine::Vec2 point) const;
+    /// Whether the driver can draw on a window of that many pixels. A larger one is made as large as it can, and shows
+    /// nothing until it is.
+    bool canDrawOn(engine::Vec2 pixels);
     void present() { SDL_GL_SwapWindow(window_.get()); }
     void showMessage(const std::string& title, const std::string& text);
 
@@ -34,6 +37,8 @@ private:
     };
 
     Video video_;
+    /// The most pixels that the driver draws on, across and down.
+    engine::Vec2 drawable_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
 };

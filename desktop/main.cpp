@@ -83,9 +83,11 @@ private:
         pointers_.deliverMoves();
         engine_.update(seconds);
         const engine::Vec2 pixels = window_.sizeInPixels();
-        engine::renderer().setSurface(pixels, letterbox(engine::canvasSize(), pixels));
-        engine_.draw();
-        window_.present();
+        if (window_.canDrawOn(pixels)) {
+            engine::renderer().setSurface(pixels, letterbox(engine::canvasSize(), pixels));
+            engine_.draw();
+            window_.present();
+        }
         engine_.loadAhead();
     }
 

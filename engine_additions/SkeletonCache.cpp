@@ -103,7 +103,8 @@ void resetBookkeeping() {
     const int lastKey = std::min(settings().getInt(kNextNameKey), kLastNameKey);
     for (int key = kFirstNameKey; key <= lastKey; ++key) {
         const std::string atlasFile = settings().getText(std::to_string(key));
-        logDebug("{}", atlasFile);
+        // The key after the last one used is read too, and holds no name.
+        if (!atlasFile.empty()) logDebug("{} is forgotten by the skeleton cache", atlasFile);
         settings().setBool(kFlagPrefix + atlasFile, false);
     }
     restartNumbering(false);

@@ -9,6 +9,7 @@
 #include "Classes/app/demoClass.h"
 #include "engine/Engine.h"
 #include "engine/audio/mixer/MixerOutput.h"
+#include "jni/Guarded.h"
 #include "jni/JavaHost.h"
 
 #define RENDERER_METHOD(name) extern "C" JNIEXPORT void JNICALL Java_com_tovrane_dunwhistle_engine_GameRenderer_##name
@@ -17,6 +18,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using jni::guarded;
 
 struct Library {
     JavaVM* vm = nullptr;
@@ -50,18 +52,6 @@ void launch(engine::Vec2 surface) {
 
 engine::Vec2 onCanvas(jfloat x, jfloat y) {
     return engine::renderer().canvasPoint({x, y});
-}
-
-/// An exception that reached the JVM would end the whole process: whatever goes wrong in a call is one line instead.
-template <class Body>
-void guarded(const char* method, Body body) {
-    try {
-        body();
-    } catch (const std::exception& error) {
-        engine::logError("{}: {}", method, error.what());
-    } catch (...) {
-        engine::logError("{}: an unknown fault", method);
-    }
 }
 
 }  // namespace

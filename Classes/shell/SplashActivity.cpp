@@ -25,7 +25,7 @@ void SplashActivity::touchEnded(Vec2 point) {
         TapSound();
         cutTo(SceneId::Title);
     }
-    logDebug("ccp(POSX*{:2.0f},POSY*{:2.0f})", point.x, point.y);
+    logDebug("The splash was touched at {:.0f}, {:.0f}", point.x, point.y);
 }
 
 void SplashActivity::backKey() {

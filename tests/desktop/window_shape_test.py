@@ -1,7 +1,7 @@
 """A window of any shape shows the whole canvas undistorted, the first window fits the screen, and the mouse lands on
 what it shows."""
 
-import struct
+import contextlib
 import subprocess
 import sys
 import time
@@ -9,7 +9,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from window_test import GAME, VirtualDesktop, wait_for
+from window_test import GAME, Screen, VirtualDesktop, wait_for
 
 CANVAS = 1024, 768
 # Canvas points, from the bottom left.
@@ -26,64 +26,6 @@ def on_screen(box, point):
     left, top, width, _ = box
     scale = width / CANVAS[0]
     return int(left + point[0] * scale), int(top + (CANVAS[1] - point[1]) * scale)
-
-
-class Screen:
-    """What the virtual display shows, from the copy of its frame buffer that it keeps in a file."""
-
-    def __init__(self, path):
-        data = path.read_bytes()
-        fields = struct.unpack(">25I", data[:100])
-        header, width, height, bits, stride, colours = (fields[i] for i in (0, 4, 5, 11, 12, 19))
-        assert bits == 32
-        start = header + colours * 12
-        self.rows = [data[start + y * stride:start + y * stride + width * 4] for y in range(height)]
-
-    def pixel(self, x, y):
-        blue, green, red = self.rows[y][4 * x:4 * x + 3]
-        return red, green, blue
-
-    def drawn(self, region):
-        """The box round whatever is not black in a region of the screen, both as left, top, width and height."""
-        left, top, width, height = region
-        lines = []
-        for y, row in enumerate(self.rows[top:top + height], top):
-            colours = bytearray(row[4 * left:4 * (left + width)])
-            colours[3::4] = bytes(width)
-            if colours.strip(b"\0"):
-                start = len(colours) - len(colours.lstrip(b"\0"))
-                end = len(colours.rstrip(b"\0"))
-                lines.append((y, left + start // 4, left + (end - 1) // 4))
-        top, bottom = lines[0][0], lines[-1][0]
-        left, right = min(line[1] for line in lines), max(line[2] for line in lines)
-        return left, top, right - left + 1, bottom - top + 1
-
-    def changed(self, other, corner, far_corner):
-        """The share of the pixels between two points of the screen that the other screen shows clearly otherwise, in
-        the same place or next to it: a thing drawn half a pixel further along has not changed."""
-        def differs(x, y):
-            colour = self.pixel(x, y)
-            return all(max(abs(a - b) for a, b in zip(colour, other.pixel(x + dx, y + dy))) > 48
-                       for dx in (-1, 0, 1) for dy in (-1, 0, 1))
-        points = [(x, y) for y in range(corner[1], far_corner[1]) for x in range(corner[0], far_corner[0])]
-        return sum(differs(*point) for point in points) / len(points)
-
-    def blob(self, near, matches):
-        """The width and height of the patch of matching pixels nearest to a point, or None if there is none."""
-        seeds = [(x, y) for y in range(near[1] - 6, near[1] + 7) for x in range(near[0] - 6, near[0] + 7)
-                 if matches(self.pixel(x, y))]
-        if not seeds:
-            return None
-        seed = min(seeds, key=lambda point: (point[0] - near[0]) ** 2 + (point[1] - near[1]) ** 2)
-        found, frontier = {seed}, [seed]
-        while frontier:
-            x, y = frontier.pop()
-            for step in (x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1):
-                if step not in found and matches(self.pixel(*step)):
-                    found.add(step)
-                    frontier.append(step)
-        xs, ys = [point[0] for point in found], [point[1] for point in found]
-        return max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
 
 
 def sunny(colour):
@@ -109,6 +51,13 @@ class WindowShape(VirtualDesktop):
     def screen(self):
         return Screen(self.frame_buffer)
 
+    def wait_for_frames(self):
+        """Until the game has shown two new frames, the second of which began after whatever input came before. The
+        scenes tried here always have something moving."""
+        for _ in range(2):
+            shown = self.frame_buffer.read_bytes()
+            wait_for(lambda: self.frame_buffer.read_bytes() != shown, patience=30)
+
     def pictures(self):
         return len(list(self.home.glob("Pictures/*.png")))
 
@@ -127,6 +76,9 @@ class WindowShape(VirtualDesktop):
     def check_shape_and_gear(self, region, box):
         """The canvas is whole, in `box`, in the middle of the window's `region` and framed by black; it is undistorted,
         and a click on the gear finds it."""
+        # A window that has just changed shows its last frame until it draws the next.
+        with contextlib.suppress(TimeoutError):
+            wait_for(lambda: self.screen().drawn(region) == box, patience=30)
         self.assertEqual(self.screen().drawn(region), box)
         width, height = self.sun(box)
         # The title draws its pool, and the sun in it, 1.04 times as wide as it is high.
@@ -136,7 +88,7 @@ class WindowShape(VirtualDesktop):
         pictures = self.pictures()
         self.click(box, GEAR)
         self.click(box, SHARE)
-        time.sleep(1)
+        self.wait_for_frames()
         self.assertEqual(self.pictures(), pictures)
 
         def share():
@@ -181,6 +133,24 @@ class WindowShape(VirtualDesktop):
         # Until the picture just shared has been out for 3 s, the panel does nothing.
         time.sleep(3.2)
         self.check_shape_and_gear((0, 0, 542, 700), (0, 146, 542, 407))
+
+    def test_a_window_larger_than_the_driver_draws_on_is_made_smaller_and_keeps_the_canvas_in_shape(self):
+        game, window = self.start_screen("1366x768")
+        self.reshape(window, (900, 450))
+        self.open_title((150, 0, 600, 450))
+        self.xdotool("windowsize", window, 32767, 32767)
+        # Drawn on at that size, the software driver crashes.
+        wait_for(lambda: game.poll() is not None or self.geometry(window)[2] < 32767)
+        self.assertIsNone(game.poll())
+        _, _, width, height = self.geometry(window)
+        self.assertEqual(width, height)
+        # The canvas's top left corner, in its bars, is put where the screen shows it, and shows there once drawn.
+        top = (height - round(width * 3 / 4)) // 2
+        self.xdotool("windowmove", window, 0, -top)
+        wait_for(lambda: self.screen().drawn((0, 0, 64, 64)))
+        self.assertIsNone(game.poll())
+        self.reshape(window, (900, 450))
+        self.check_shape_and_gear((0, 0, 900, 450), (150, 0, 600, 450))
 
     def test_full_screen_fills_a_screen_of_another_shape_and_keeps_the_canvas_in_shape(self):
         _, window = self.start_screen("1280x720", "--fullscreen")
@@ -235,7 +205,7 @@ class WindowShape(VirtualDesktop):
         at_edge = wait_for(hold_at_edge, patience=60)
         for x in box[0] + box[2] + 100, 1200:
             self.xdotool("mousemove", x, height)
-            time.sleep(0.5)
+            self.wait_for_frames()
             self.assertLess(self.screen().changed(at_edge, *corners), 0.02, x)
         self.xdotool("mouseup", 1)
 

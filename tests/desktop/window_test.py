@@ -85,6 +85,67 @@ class Recording:
         return within[0] + offset / self.RATE, (power(left) / power(there)) ** 0.5
 
 
+class Screen:
+    """What the virtual display shows, from the copy of its frame buffer that it keeps in a file."""
+
+    def __init__(self, path):
+        data = path.read_bytes()
+        fields = struct.unpack(">25I", data[:100])
+        header, width, height, bits, stride, colours = (fields[i] for i in (0, 4, 5, 11, 12, 19))
+        assert bits == 32
+        start = header + colours * 12
+        self.rows = [data[start + y * stride:start + y * stride + width * 4] for y in range(height)]
+
+    def pixel(self, x, y):
+        blue, green, red = self.rows[y][4 * x:4 * x + 3]
+        return red, green, blue
+
+    def drawn(self, region):
+        """The box round whatever is not black in a region of the screen, both as left, top, width and height; None if
+        it is all black."""
+        left, top, width, height = region
+        lines = []
+        for y, row in enumerate(self.rows[top:top + height], top):
+            colours = bytearray(row[4 * left:4 * (left + width)])
+            colours[3::4] = bytes(width)
+            if colours.strip(b"\0"):
+                start = len(colours) - len(colours.lstrip(b"\0"))
+                end = len(colours.rstrip(b"\0"))
+                lines.append((y, left + start // 4, left + (end - 1) // 4))
+        if not lines:
+            return None
+        top, bottom = lines[0][0], lines[-1][0]
+        left, right = min(line[1] for line in lines), max(line[2] for line in lines)
+        return left, top, right - left + 1, bottom - top + 1
+
+    def changed(self, other, corner, far_corner):
+        """The share of the pixels between two points of the screen that the other screen shows clearly otherwise, in
+        the same place or next to it: a thing drawn half a pixel further along has not changed."""
+        def differs(x, y):
+            colour = self.pixel(x, y)
+            return all(max(abs(a - b) for a, b in zip(colour, other.pixel(x + dx, y + dy))) > 48
+                       for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+        points = [(x, y) for y in range(corner[1], far_corner[1]) for x in range(corner[0], far_corner[0])]
+        return sum(differs(*point) for point in points) / len(points)
+
+    def blob(self, near, matches):
+        """The width and height of the patch of matching pixels nearest to a point, or None if there is none."""
+        seeds = [(x, y) for y in range(near[1] - 6, near[1] + 7) for x in range(near[0] - 6, near[0] + 7)
+                 if matches(self.pixel(x, y))]
+        if not seeds:
+            return None
+        seed = min(seeds, key=lambda point: (point[0] - near[0]) ** 2 + (point[1] - near[1]) ** 2)
+        found, frontier = {seed}, [seed]
+        while frontier:
+            x, y = frontier.pop()
+            for step in (x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1):
+                if step not in found and matches(self.pixel(*step)):
+                    found.add(step)
+                    frontier.append(step)
+        xs, ys = [point[0] for point in found], [point[1] for point in found]
+        return max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+
+
 class VirtualDesktop(unittest.TestCase):
     """A home of its own, and the means to start a display and a game on it."""
 
@@ -140,7 +201,10 @@ class Desktop(VirtualDesktop):
         plain_file.write_text("")
         machines = self.home / "tmp"
         machines.mkdir()
-        self.start_display()
+        frames = self.home / "frames"
+        frames.mkdir()
+        self.start_display("1280x1024", "-fbdir", frames)
+        self.frame_buffer = frames / "Xvfb_screen0"
         # The photographs wait in a temporary folder, or in memory where TMPDIR will not take one.
         for temporary in machines, plain_file:
             with self.subTest(temporary=temporary):
@@ -176,11 +240,30 @@ class Desktop(VirtualDesktop):
             return game.poll() is not None
 
         wait_for(click_play)
-        # Until the title answers; then each share holds the panel for three seconds of the game's time.
-        time.sleep(8)
-        for _ in range(3):
+        geometry = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", window).split())
+        left, top = int(geometry["X"]), int(geometry["Y"])
+
+        def share_button():
+            """The share button's patch of the screen."""
+            return [row[4 * (left + 14):4 * (left + 74)] for row in Screen(self.frame_buffer).rows[top + 279:top + 339]]
+
+        def share():
+            """Presses share until the button answers with a squash: until the title is there, and while a share
+            holds the panel, for three seconds of the game's time, it does not."""
+            resting = share_button()
+            time.sleep(0.3)
+            if share_button() != resting:
+                return False
             self.xdotool("mousemove", "--window", window, 44, 309, "click", 1)
-            time.sleep(4.5)
+            # It squashes for a moment: look often.
+            deadline = time.monotonic() + 5
+            while time.monotonic() < deadline:
+                if share_button() != resting:
+                    return True
+            return False
+
+        for _ in range(3):
+            wait_for(share)
         wait_for(press_escape)
         self.stdout, self.stderr = game.communicate(timeout=60)
         self.assertEqual(game.returncode, 0)

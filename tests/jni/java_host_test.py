@@ -3,10 +3,14 @@
 import os
 import re
 import subprocess
+import sys
 import tempfile
 import unittest
 import zipfile
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from nobody import AS_NOBODY, nobody_can_run
 
 BUILD = Path(os.environ["LARKMEADOW_BUILD"])
 ASSETS = Path(os.environ["LARKMEADOW_ASSETS"])
@@ -22,8 +26,6 @@ EXPECTED = ["call call_multilang 13", "call setTrackerWithTrackingId", "call hid
             "call mainScreenFalse", "call hideMore", "call showMore", "call mainScreenFalse", "call showInterstitialAd",
             "done"]
 LACKING = ("call setTracker", "call sendScreen", "call showMore")
-# We run as root, whom modes do not stop: a folder that cannot be read is tried as this user.
-AS_NOBODY = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
 TELLING = ("WARNING", "Cannot", "asset folder")
 
 
@@ -44,14 +46,6 @@ def run_host(*java_options, without=None, lacking=False, assets=ASSETS, data=Non
                              capture_output=True, text=True, check=False)
     assert run.returncode == 0, run.stdout + run.stderr
     return run.stdout.splitlines() + [line for line in run.stderr.splitlines() if any(word in line for word in TELLING)]
-
-
-def nobody_can_run_java():
-    try:
-        return os.geteuid() == 0 and subprocess.run([*AS_NOBODY, "java", "-version"], capture_output=True,
-                                                    check=False).returncode == 0
-    except OSError:
-        return False
 
 
 class JavaHost(unittest.TestCase):
@@ -92,7 +86,7 @@ class JavaHost(unittest.TestCase):
         folder = str(Path(tempfile.gettempdir(), "a" * 5000))
         self.assertEqual(run_host(assets=folder), self.refused(folder, "its name is too long"))
 
-    @unittest.skipUnless(nobody_can_run_java(), "needs root, setpriv, and a JVM that nobody may run")
+    @unittest.skipUnless(nobody_can_run(["java", "-version"]), "needs root, setpriv, and a JVM that nobody may run")
     def test_a_folder_that_cannot_be_read_is_logged_and_nothing_starts(self):
         with tempfile.TemporaryDirectory() as locked:  # mode 700, as made
             inner = Path(locked, "assets")

@@ -4,10 +4,14 @@ a settings file that cannot be read."""
 import os
 import re
 import subprocess
+import sys
 import tempfile
 import unittest
 import zlib
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from nobody import AS_NOBODY, nobody_can_run
 
 BUILD = Path(os.environ["LARKMEADOW_BUILD"])
 ASSETS = Path(os.environ["LARKMEADOW_ASSETS"])
@@ -17,22 +21,14 @@ NO_DISPLAY = {name: value for name, value in os.environ.items()
               if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
 
 
-# We run as root, whom modes do not stop: a folder that cannot be read is tried as this user.
-AS_NOBODY = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+# The unreadable cases run as nobody, whom modes stop as they do not stop root.
+needs_nobody = unittest.skipUnless(nobody_can_run([BUILD / "larkmeadow", "--help"], [BUILD / "replay", "--help"]),
+                                   "needs root, setpriv, and a build that nobody may run")
 
 
 def run(program, folder, script="", as_nobody=False, data=()):
     return subprocess.run([*(AS_NOBODY if as_nobody else []), BUILD / program, "--assets", folder, *data],
                           input=script, env=NO_DISPLAY, capture_output=True, text=True, timeout=120, check=False)
-
-
-def nobody_can_run_the_programs():
-    try:
-        return os.geteuid() == 0 and all(
-            subprocess.run([*AS_NOBODY, BUILD / program, "--help"], capture_output=True, check=False).returncode == 0
-            for program in ("larkmeadow", "replay"))
-    except OSError:
-        return False
 
 
 class AssetFolders(unittest.TestCase):
@@ -79,7 +75,7 @@ class AssetFolders(unittest.TestCase):
             for path, why in cases:
                 self.assert_turned_away(path, why)
 
-    @unittest.skipUnless(nobody_can_run_the_programs(), "needs root, setpriv, and a build that nobody may run")
+    @needs_nobody
     def test_a_folder_that_cannot_be_read_gets_one_sentence(self):
         with tempfile.TemporaryDirectory() as locked:  # mode 700, as made
             inner = Path(locked, "assets")
@@ -129,7 +125,7 @@ class AssetFolders(unittest.TestCase):
         self.assertRegex(errors[0], r'^Cannot load "Cat_Face.json": parse error at line 1, column \d+: [ -~]*'
                                     r"last read: '\"time\\xFF'[ -~]*$")
 
-    @unittest.skipUnless(nobody_can_run_the_programs(), "needs root, setpriv, and a build that nobody may run")
+    @needs_nobody
     def test_a_settings_file_that_cannot_be_read_gets_one_line(self):
         with tempfile.TemporaryDirectory() as data:
             os.chmod(data, 0o777)

@@ -50,7 +50,11 @@ class CleanRuns(unittest.TestCase):
 
     def test_replay_shows_the_debug_lines_only_when_asked_and_reports_the_same(self):
         verbose = run("replay", "--seed", "1", "--verbose", script=self.trip.stdout)
-        self.assertIn("cat_baby_front_2.atlas Created From File", verbose.stderr)
+        lines = verbose.stderr.splitlines()
+        for line in "cat_baby_front_2.atlas Created From File ", "The splash was touched at 538, 203":
+            self.assertIn(line, lines)
+        # Each line says what it is about.
+        self.assertNotIn("", lines)
         self.assertEqual(verbose.stdout, self.replay.stdout)
         self.assertIn("--verbose", run("replay", "--help").stdout)
 

@@ -1,3 +1,4 @@
+// What the programs of the harness and the tests need under AddressSanitizer.
 #if defined(__SANITIZE_ADDRESS__)
 #include <cstdlib>
 
@@ -14,8 +15,7 @@ namespace {
 
 // The software driver otherwise keeps threads of its own waiting for work until the process ends, and the leak check
 // at exit, which stops every thread to read its memory, can crash on a busy machine when it finds them. Drawing on
-// the calling thread leaves nothing else running. Shutting the display down instead ends the threads but leaves
-// allocations of the driver's that nothing points to any longer.
+// the calling thread leaves nothing else running.
 const bool drawsOnOneThread = setenv("LP_NUM_THREADS", "0", 1) == 0;
 
 }  // namespace
