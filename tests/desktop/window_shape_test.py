@@ -86,7 +86,21 @@ class WindowShape(VirtualDesktop):
 
         # The panel is open on the first visit. Closed, it has no share button where it was.
         pictures = self.pictures()
-        self.click(box, GEAR)
+        # Until a picture just shared has been out for 3 s of the game's time, the panel takes no press: the gear is
+        # pressed until the column has gone in, and the share button with it.
+        share_button = on_screen(box, (SHARE[0] - 30, SHARE[1] + 30)), on_screen(box, (SHARE[0] + 30, SHARE[1] - 30))
+        opened = self.screen()
+
+        def closed():
+            return self.screen().changed(opened, *share_button) > 0.25
+
+        def close():
+            self.click(box, GEAR)
+            with contextlib.suppress(TimeoutError):
+                wait_for(closed, patience=5)
+            return closed()
+
+        wait_for(close)
         self.click(box, SHARE)
         self.wait_for_frames()
         self.assertEqual(self.pictures(), pictures)
@@ -130,8 +144,6 @@ class WindowShape(VirtualDesktop):
         self.check_shape_and_gear((0, 0, 900, 450), (150, 0, 600, 450))
         # Three quarters of 542 is 406.5, which is drawn 407 high.
         self.reshape(window, (542, 700))
-        # Until the picture just shared has been out for 3 s, the panel does nothing.
-        time.sleep(3.2)
         self.check_shape_and_gear((0, 0, 542, 700), (0, 146, 542, 407))
 
     def test_a_window_larger_than_the_driver_draws_on_is_made_smaller_and_keeps_the_canvas_in_shape(self):
